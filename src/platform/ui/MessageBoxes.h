@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Every message the program shows goes through the one installed service, so that tests can replace the
+// modal boxes with a recorder that returns at once.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // A modal box with one OK button.
+    virtual void show(const QString& text) = 0;
+    // The application's standard exception box.
+    virtual void showException(const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+
+    // The installed service; the real modal boxes until another is installed.
+    static MessageBoxes& current();
+    // Replaces the installed service; nullptr brings back the real modal boxes.
+    static void install(std::unique_ptr<MessageBoxes> service);
+};

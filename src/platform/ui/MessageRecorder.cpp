@@ -1,0 +1,23 @@
+#include "platform/ui/MessageRecorder.h"
+
+void MessageRecorder::show(const QString& text) {
+    shown.append(text);
+    if (onShow)
+        onShow(text);
+}
+
+void MessageRecorder::showException(const QString& text) {
+    exceptions.append(text);
+}
+
+bool MessageRecorder::confirm(const QString& text) {
+    questions.append(text);
+    return answer;
+}
+
+MessageRecorder& MessageRecorder::installNew() {
+    auto recorder = std::make_unique<MessageRecorder>();
+    MessageRecorder& installed = *recorder;
+    MessageBoxes::install(std::move(recorder));
+    return installed;
+}
