@@ -1,0 +1,80 @@
+#include "TestDatabases.h"
+
+#include "SqlScript.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QUuid>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+const char* const ServerCopyFolder = "/tmp/vorlanx-server-tests";
+
+void configure(Connection& connection, const QString& location) {
+    connection.setParam(QStringLiteral("Database"), location);
+    connection.setParam(QStringLiteral("User_Name"), QString::fromLatin1(TestDatabases::user()));
+    connection.setParam(QStringLiteral("Password"), QString::fromLatin1(TestDatabases::password()));
+}
+
+void buildTemplate(const QString& path, const QString& script) {
+    QFile::remove(path);
+    Connection::createDatabase(path, QString::fromLatin1(TestDatabases::user()),
+                               QString::fromLatin1(TestDatabases::password()));
+    Connection connection;
+    configure(connection, path);
+    SqlScript::run(connection, TestDatabases::schemaPath(script));
+    connection.close();
+}
+
+void giveToServer(const QString& path) {
+    if (const passwd* account = getpwnam("firebird"))
+        if (chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) != 0)
+            throw std::runtime_error("cannot hand " + path.toStdString() + " to the server's user");
+}
+} // namespace
+
+QString TestDatabases::schemaPath(const QString& fileName) {
+    return QStringLiteral(VORLANX_SCHEMA_DIR) + QLatin1Char('/') + fileName;
+}
+
+QString TestDatabases::templatePath(const QString& name) {
+    return QStringLiteral(VORLANX_TEMPLATE_DIR) + QLatin1Char('/') + name + QStringLiteral(".fdb");
+}
+
+void TestDatabases::ensureTemplates(bool force) {
+    QDir().mkpath(QStringLiteral(VORLANX_TEMPLATE_DIR));
+    QLockFile lock(QStringLiteral(VORLANX_TEMPLATE_DIR) + QStringLiteral("/build.lock"));
+    lock.setStaleLockTime(120000);
+    lock.lock();
+    if (force || !QFile::exists(templatePath(QStringLiteral("main"))))
+        buildTemplate(templatePath(QStringLiteral("main")), QStringLiteral("main-schema.sql"));
+    if (force || !QFile::exists(templatePath(QStringLiteral("tutorial"))))
+        buildTemplate(templatePath(QStringLiteral("tutorial")), QStringLiteral("tutorial-schema.sql"));
+}
+
+QString TestDatabases::freshCopy(const QString& name, const QString& folder) {
+    ensureTemplates();
+    const QString path = folder + QLatin1Char('/') + name + QLatin1Char('-') +
+                         QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".fdb");
+    if (!QFile::copy(templatePath(name), path))
+        throw std::runtime_error("cannot copy the template to " + path.toStdString());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    return path;
+}
+
+QString TestDatabases::freshServerCopy(const QString& name) {
+    QDir().mkpath(QString::fromLatin1(ServerCopyFolder));
+    giveToServer(QString::fromLatin1(ServerCopyFolder));
+    const QString path = freshCopy(name, QString::fromLatin1(ServerCopyFolder));
+    giveToServer(path);
+    return QStringLiteral("localhost:") + path;
+}
+
+void TestDatabases::dropServerCopies() {
+    QDir(QString::fromLatin1(ServerCopyFolder)).removeRecursively();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Fresh databases for tests, copied from templates built once per test run from the schema scripts.
+class TestDatabases {
+public:
+    // Builds the templates (again when forced). Safe to call from every test process.
+    static void ensureTemplates(bool force = false);
+    static QString templatePath(const QString& name); // "main" or "tutorial"
+
+    // Copies a template into the folder as a new database file and returns its path.
+    static QString freshCopy(const QString& name, const QString& folder);
+    // A fresh copy that the local server may open (owned by its user), and its server location.
+    static QString freshServerCopy(const QString& name);
+    static void dropServerCopies();
+
+    static QString schemaPath(const QString& fileName);
+    static const char* user() { return "SYSDBA"; }
+    static const char* password() { return "northwind"; }
+};
