@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The posted changes of a client dataset that the server has not yet accepted.
+class ChangeLog {
+public:
+    enum class Kind { Insert, Modify, Delete };
+    struct Change {
+        Kind kind;
+        std::uint8_t* row = nullptr;        // the row as it is now (insert, modify)
+        std::vector<std::uint8_t> original; // the row as the server has it (modify, delete)
+        QString refusal;                    // the server's reason, when an apply refused it
+    };
+
+    void recordInsert(std::uint8_t* row);
+    // Called before a posted edit overwrites the row: keeps the server's version once.
+    void recordModify(std::uint8_t* row, unsigned recordSize);
+    void recordDelete(std::uint8_t* row, unsigned recordSize);
+
+    std::vector<Change>& changes() { return changes_; }
+    const std::vector<Change>& changes() const { return changes_; }
+    int count() const { return int(changes_.size()); }
+    void clear() { changes_.clear(); }
+
+private:
+    Change* find(const std::uint8_t* row);
+
+    std::vector<Change> changes_;
+};

@@ -1,0 +1,391 @@
+#include "ClientDataSet.h"
+
+#include "DataSource.h"
+#include "DbError.h"
+#include "Provider.h"
+#include "RecordCodec.h"
+#include "SqlDataSet.h"
+
+#include <algorithm>
+#include <cstring>
+
+ClientDataSet::ClientDataSet(const QString& name) : name_(name) {}
+
+ClientDataSet::~ClientDataSet() {
+    for (DataSource* source : sources_)
+        source->releaseDataSet();
+}
+
+void ClientDataSet::run(const Event& event) {
+    if (event)
+        event(*this);
+}
+
+void ClientDataSet::checkActive() const {
+    if (!active())
+        throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+// ---- opening and closing
+
+void ClientDataSet::fetch() {
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    layout_ = provider_->dataSet().fetchAll(defs_, store_, blobs_);
+}
+
+void ClientDataSet::buildFields() {
+    fields_.clear();
+    if (defs_.empty()) {
+        for (std::size_t i = 0; i < layout_.columns().size(); ++i) {
+            const ColumnSlot& column = layout_.columns()[i];
+            FieldDef def{column.name, column.type, int(column.capacity), column.scale, false, {}, {}};
+            fields_.push_back(std::make_unique<Field>(*this, def, int(i), int(i)));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < defs_.size(); ++i) {
+        const int column = layout_.indexOf(defs_[i].name);
+        if (column < 0)
+            throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(defs_[i].name)));
+        fields_.push_back(std::make_unique<Field>(*this, defs_[i], int(i), column));
+    }
+}
+
+void ClientDataSet::open() {
+    if (active())
+        return;
+    fetch();
+    buildFields();
+    log_.clear();
+    current_ = isEmpty() ? -1 : 0;
+    bof_ = true;
+    eof_ = isEmpty();
+    setState(DataSetState::Browse);
+    run(AfterOpen);
+    if (!isEmpty())
+        run(AfterScroll);
+}
+
+void ClientDataSet::close() {
+    if (!active())
+        return;
+    run(BeforeClose);
+    editBuffer_.clear();
+    modified_ = false;
+    log_.clear();
+    store_.reset(1);
+    blobs_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
+    setState(DataSetState::Inactive);
+}
+
+// ---- moving
+
+int ClientDataSet::recNo() const {
+    return current_ + 1;
+}
+
+void ClientDataSet::setRecNo(int recNo) {
+    checkActive();
+    checkBrowseMode();
+    if (recNo >= 1 && recNo <= recordCount()) {
+        current_ = recNo - 1;
+        bof_ = eof_ = false;
+    }
+    scrolled();
+}
+
+void ClientDataSet::first() {
+    checkActive();
+    checkBrowseMode();
+    current_ = isEmpty() ? -1 : 0;
+    bof_ = true;
+    eof_ = isEmpty();
+    scrolled();
+}
+
+void ClientDataSet::last() {
+    checkActive();
+    checkBrowseMode();
+    current_ = recordCount() - 1;
+    eof_ = true;
+    bof_ = isEmpty();
+    scrolled();
+}
+
+void ClientDataSet::next() {
+    checkActive();
+    checkBrowseMode();
+    if (current_ + 1 < recordCount()) {
+        ++current_;
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+    scrolled();
+}
+
+void ClientDataSet::prior() {
+    checkActive();
+    checkBrowseMode();
+    if (current_ > 0) {
+        --current_;
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+    scrolled();
+}
+
+bool ClientDataSet::locate(const QByteArray& fieldName, const DbValue& value) {
+    checkActive();
+    checkBrowseMode();
+    const Field& field = fieldByName(fieldName);
+    const QByteArray wanted = value.toText();
+    for (int row = 0; row < recordCount(); ++row) {
+        const DbValue candidate = field.valueAt(row);
+        if (candidate.isNull() == value.isNull() && candidate.toText() == wanted) {
+            current_ = row;
+            bof_ = eof_ = false;
+            scrolled();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& key) {
+    checkActive();
+    checkBrowseMode();
+    const Field& field = fieldByName(fieldName);
+    int row = 0;
+    while (row < recordCount() && field.asBytesAt(row) < key)
+        ++row;
+    current_ = std::min(row, recordCount() - 1);
+    bof_ = eof_ = false;
+    scrolled();
+}
+
+// ---- editing
+
+void ClientDataSet::beginInsert(int position) {
+    checkActive();
+    checkBrowseMode();
+    run(BeforeInsert);
+    editBuffer_.assign(layout_.size(), 0);
+    for (const auto& column : layout_.columns())
+        RecordCodec::setNull(column, editBuffer_.data());
+    insertPosition_ = position;
+    modified_ = false;
+    setState(DataSetState::Insert);
+    run(AfterInsert);
+    run(AfterScroll);
+}
+
+void ClientDataSet::insert() {
+    beginInsert(std::max(current_, 0));
+}
+
+void ClientDataSet::append() {
+    beginInsert(recordCount());
+}
+
+void ClientDataSet::edit() {
+    if (isEditing())
+        return;
+    checkActive();
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    run(BeforeEdit);
+    const std::uint8_t* row = store_.rows()[std::size_t(current_)];
+    editBuffer_.assign(row, row + layout_.size());
+    modified_ = false;
+    setState(DataSetState::Edit);
+}
+
+void ClientDataSet::checkRequiredFields() const {
+    for (const auto& field : fields_)
+        if (field->required() && field->isNull())
+            throw DbError(QStringLiteral("Field '%1' must have a value").arg(QString::fromLatin1(field->fieldName())));
+}
+
+void ClientDataSet::storePostedRow() {
+    if (state_ == DataSetState::Insert) {
+        std::uint8_t* row = store_.allocate();
+        std::memcpy(row, editBuffer_.data(), layout_.size());
+        auto& rows = store_.rows();
+        insertPosition_ = std::clamp(insertPosition_, 0, recordCount());
+        rows.insert(rows.begin() + insertPosition_, row);
+        current_ = insertPosition_;
+        log_.recordInsert(row);
+    } else {
+        std::uint8_t* row = store_.rows()[std::size_t(current_)];
+        log_.recordModify(row, layout_.size());
+        std::memcpy(row, editBuffer_.data(), layout_.size());
+    }
+    bof_ = eof_ = false;
+}
+
+void ClientDataSet::post() {
+    if (!isEditing())
+        return;
+    requestUpdateRecord();
+    run(BeforePost);
+    if (!isEditing())
+        return; // the rule ended the edit itself
+    try {
+        checkRequiredFields();
+    } catch (const DbError& error) {
+        if (OnPostError)
+            OnPostError(*this, error);
+        throw;
+    }
+    storePostedRow();
+    editBuffer_.clear();
+    modified_ = false;
+    setState(DataSetState::Browse);
+    run(AfterPost);
+}
+
+void ClientDataSet::cancel() {
+    if (!isEditing())
+        return;
+    const bool wasInsert = state_ == DataSetState::Insert;
+    editBuffer_.clear();
+    modified_ = false;
+    setState(DataSetState::Browse);
+    run(AfterCancel);
+    if (wasInsert)
+        run(AfterScroll);
+}
+
+void ClientDataSet::deleteRecord() {
+    checkActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (isEmpty())
+        throw DbError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    requestUpdateRecord();
+    run(BeforeDelete);
+    editBuffer_.clear();
+    modified_ = false;
+    auto& rows = store_.rows();
+    log_.recordDelete(rows[std::size_t(current_)], layout_.size());
+    rows.erase(rows.begin() + current_);
+    current_ = std::min(current_, recordCount() - 1);
+    bof_ = eof_ = isEmpty();
+    setState(DataSetState::Browse);
+    run(AfterDelete);
+    run(AfterScroll);
+}
+
+void ClientDataSet::checkBrowseMode() {
+    if (!isEditing())
+        return;
+    requestUpdateRecord();
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+// ---- the server
+
+int ClientDataSet::applyUpdates(int maxErrors) {
+    checkActive();
+    checkBrowseMode();
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    return provider_->apply(log_, layout_, blobs_, maxErrors);
+}
+
+void ClientDataSet::refresh() {
+    checkActive();
+    checkBrowseMode();
+    if (log_.count() > 0)
+        throw DbError(QStringLiteral("Must apply updates before refreshing data"));
+    const int previous = current_;
+    fetch();
+    current_ = isEmpty() ? -1 : std::clamp(previous, 0, recordCount() - 1);
+    bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+}
+
+// ---- fields and records
+
+Field* ClientDataSet::findField(const QByteArray& name) const {
+    for (const auto& field : fields_)
+        if (qstricmp(field->fieldName().constData(), name.constData()) == 0)
+            return field.get();
+    return nullptr;
+}
+
+Field& ClientDataSet::fieldByName(const QByteArray& name) const {
+    if (Field* field = findField(name))
+        return *field;
+    throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(name)));
+}
+
+const std::uint8_t* ClientDataSet::activeRecord() const {
+    if (isEditing())
+        return editBuffer_.data();
+    return recordAt(current_);
+}
+
+const std::uint8_t* ClientDataSet::recordAt(int row) const {
+    if (row < 0 || row >= recordCount())
+        return nullptr;
+    return store_.rows()[std::size_t(row)];
+}
+
+std::uint8_t* ClientDataSet::writableRecord() {
+    if (!isEditing())
+        throw DbError(QStringLiteral("Dataset not in edit or insert mode"));
+    return editBuffer_.data();
+}
+
+void ClientDataSet::fieldChanged(const Field& field) {
+    modified_ = true;
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        emit source->fieldChanged(field.index());
+}
+
+// ---- data sources
+
+void ClientDataSet::attachSource(DataSource* source) {
+    sources_.push_back(source);
+}
+
+void ClientDataSet::detachSource(DataSource* source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+}
+
+void ClientDataSet::setState(DataSetState state) {
+    const bool changed = state_ != state;
+    state_ = state;
+    if (changed)
+        for (DataSource* source : std::vector<DataSource*>(sources_))
+            emit source->stateChanged();
+    notifyDataSetChanged();
+}
+
+void ClientDataSet::scrolled() {
+    notifyDataSetChanged();
+    run(AfterScroll);
+}
+
+void ClientDataSet::notifyDataSetChanged() {
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        emit source->dataSetChanged();
+}
+
+void ClientDataSet::requestUpdateRecord() {
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        emit source->updateRecordRequested();
+}

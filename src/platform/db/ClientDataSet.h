@@ -1,0 +1,122 @@
+#pragma once
+
+#include "BlobPool.h"
+#include "ChangeLog.h"
+#include "DataSetState.h"
+#include "Field.h"
+#include "FieldDef.h"
+#include "RecordLayout.h"
+#include "RecordStore.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataSource;
+class Provider;
+
+// Rows in memory with a change log: every row of the provider's statement is fetched at open, edits are
+// posted to memory and logged, and the log goes to the server when ApplyUpdates runs.
+class ClientDataSet {
+public:
+    using Event = std::function<void(ClientDataSet&)>;
+    using ErrorEvent = std::function<void(ClientDataSet&, const std::exception&)>;
+
+    explicit ClientDataSet(const QString& name = {});
+    ~ClientDataSet();
+    ClientDataSet(const ClientDataSet&) = delete;
+    ClientDataSet& operator=(const ClientDataSet&) = delete;
+
+    const QString& name() const { return name_; }
+    void setProvider(Provider* provider) { provider_ = provider; }
+    Provider* provider() const { return provider_; }
+    // Persistent fields, in their order; without them the fields follow the statement's columns.
+    void setFieldDefs(std::vector<FieldDef> defs) { defs_ = std::move(defs); }
+
+    // Events, run inside the operation that raises them.
+    Event AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel,
+        BeforeDelete, AfterDelete, AfterScroll;
+    ErrorEvent OnPostError;
+
+    bool active() const { return state_ != DataSetState::Inactive; }
+    DataSetState state() const { return state_; }
+    bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    void open();
+    void close();
+
+    int recordCount() const { return int(store_.rows().size()); }
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const; // 1-based; 0 without a current row
+    void setRecNo(int recNo);
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Makes current the first row whose field equals the value (text compared exactly).
+    bool locate(const QByteArray& fieldName, const DbValue& value);
+    // On a list sorted by the field: the first row whose text is not below the key, else the last row.
+    void findNearest(const QByteArray& fieldName, const QByteArray& key);
+
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    bool modified() const { return modified_; }
+    // Posts a changed row being edited or inserted, cancels an unchanged one.
+    void checkBrowseMode();
+
+    int applyUpdates(int maxErrors);
+    void refresh();
+    int changeCount() const { return log_.count(); }
+    const ChangeLog& changeLog() const { return log_; }
+
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int index) { return *fields_.at(std::size_t(index)); }
+    Field* findField(const QByteArray& name) const;
+    Field& fieldByName(const QByteArray& name) const;
+
+    // For fields, grids and the provider.
+    const RecordLayout& layout() const { return layout_; }
+    BlobPool& blobs() { return blobs_; }
+    const std::uint8_t* activeRecord() const;
+    const std::uint8_t* recordAt(int row) const;
+    std::uint8_t* writableRecord();
+    void fieldChanged(const Field& field);
+    void attachSource(DataSource* source);
+    void detachSource(DataSource* source);
+
+private:
+    void fetch();
+    void buildFields();
+    void beginInsert(int position);
+    void checkActive() const;
+    void checkRequiredFields() const;
+    void storePostedRow();
+    void setState(DataSetState state);
+    void scrolled();
+    void notifyDataSetChanged();
+    void requestUpdateRecord();
+    void run(const Event& event);
+
+    QString name_;
+    Provider* provider_ = nullptr;
+    std::vector<FieldDef> defs_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    RecordLayout layout_;
+    RecordStore store_;
+    BlobPool blobs_;
+    ChangeLog log_;
+    DataSetState state_ = DataSetState::Inactive;
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    std::vector<std::uint8_t> editBuffer_;
+    int insertPosition_ = 0;
+    bool modified_ = false;
+    std::vector<DataSource*> sources_;
+};

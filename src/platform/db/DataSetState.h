@@ -1,0 +1,3 @@
+#pragma once
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };

@@ -1,0 +1,39 @@
+#include "DbError.h"
+
+#include <algorithm>
+
+namespace {
+// Client error codes, kept here so that the Firebird headers stay inside the client layer.
+constexpr long UniqueKeyViolation = 335544665L;
+constexpr long NoDuplicates = 335544349L;
+constexpr long LockConflict = 335544345L;
+constexpr long Deadlock = 335544336L;
+constexpr long UpdateConflict = 335544451L;
+constexpr long NetworkError = 335544721L;
+constexpr long NetReadError = 335544726L;
+constexpr long NetWriteError = 335544727L;
+constexpr long AttachmentShutdown = 335544856L;
+constexpr long DatabaseShutdown = 335544528L;
+constexpr long ConnectionLost = 335544648L;
+constexpr long LostDbConnection = 335544741L;
+} // namespace
+
+DbError::DbError(const QString& message, std::vector<long> codes, int sqlCode)
+    : std::runtime_error(message.toStdString()), message_(message), codes_(std::move(codes)), sqlCode_(sqlCode) {}
+
+bool DbError::has(long code) const {
+    return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
+}
+
+bool DbError::isUniqueViolation() const {
+    return has(UniqueKeyViolation) || has(NoDuplicates);
+}
+
+bool DbError::isLockConflict() const {
+    return has(LockConflict) || has(Deadlock) || has(UpdateConflict);
+}
+
+bool DbError::isConnectionLost() const {
+    return has(NetworkError) || has(NetReadError) || has(NetWriteError) || has(AttachmentShutdown) ||
+           has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection);
+}

@@ -1,0 +1,119 @@
+#include "Decimal.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+qint64 powerOfTen(int exponent) {
+    qint64 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+// Divides rounding half away from zero.
+qint64 divideRounded(qint64 value, qint64 divisor) {
+    const qint64 quotient = value / divisor;
+    const qint64 remainder = value % divisor;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
+        return quotient + (value < 0 ? -1 : 1);
+    return quotient;
+}
+} // namespace
+
+Decimal Decimal::fromDouble(double value, int scale) {
+    // Round through the shortest decimal text of the double, so 0.1 stays 0.1 and not 0.1000000000000000055.
+    const QByteArray text = QByteArray::number(value, 'g', 17);
+    const QByteArray shortest = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    if (auto parsed = parse(shortest, scale))
+        return *parsed;
+    if (auto parsed = parse(text, scale))
+        return *parsed;
+    const double scaled = std::round(value * std::pow(10.0, scale));
+    return {static_cast<qint64>(scaled), scale};
+}
+
+std::optional<Decimal> Decimal::parse(const QByteArray& input, int scale) {
+    QByteArray text = input.trimmed();
+    int exponent = 0;
+    const qsizetype e = text.indexOf('e') >= 0 ? text.indexOf('e') : text.indexOf('E');
+    if (e >= 0) {
+        bool ok = false;
+        exponent = text.mid(e + 1).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        text.truncate(e);
+    }
+    bool negative = false;
+    if (text.startsWith('-') || text.startsWith('+')) {
+        negative = text.startsWith('-');
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf('.');
+    QByteArray digits = point < 0 ? text : text.left(point) + text.mid(point + 1);
+    int fractionDigits = point < 0 ? 0 : int(text.size() - point - 1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    fractionDigits -= exponent;
+    while (fractionDigits < 0) {
+        digits.append('0');
+        ++fractionDigits;
+    }
+    // Keep one digit beyond the scale for rounding, drop the rest (they cannot change a half-up decision
+    // except through the kept digit, which is what half away from zero looks at).
+    const int keep = std::min(fractionDigits, scale + 1);
+    const qsizetype cut = digits.size() - (fractionDigits - keep);
+    digits.truncate(cut);
+    while (digits.size() > 1 && digits.startsWith('0'))
+        digits.remove(0, 1);
+    if (digits.size() > 19)
+        return std::nullopt;
+    bool ok = false;
+    qint64 value = digits.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (keep > scale) {
+        value = divideRounded(value, 10);
+    } else {
+        for (int i = keep; i < scale; ++i) {
+            if (value > std::numeric_limits<qint64>::max() / 10)
+                return std::nullopt;
+            value *= 10;
+        }
+    }
+    return Decimal{negative ? -value : value, scale};
+}
+
+Decimal Decimal::rescaled(int newScale) const {
+    if (newScale == scale)
+        return *this;
+    if (newScale > scale)
+        return {units * powerOfTen(newScale - scale), newScale};
+    return {divideRounded(units, powerOfTen(scale - newScale)), newScale};
+}
+
+double Decimal::toDouble() const {
+    return QByteArray(toText()).toDouble();
+}
+
+QByteArray Decimal::toText() const {
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
+    QByteArray digits = QByteArray::number(magnitude);
+    if (scale > 0) {
+        if (digits.size() <= scale)
+            digits.prepend(QByteArray(scale - digits.size() + 1, '0'));
+        digits.insert(digits.size() - scale, '.');
+    }
+    return negative ? '-' + digits : digits;
+}
+
+bool Decimal::operator==(const Decimal& other) const {
+    const int common = std::max(scale, other.scale);
+    return rescaled(common).units == other.rescaled(common).units;
+}

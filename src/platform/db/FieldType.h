@@ -1,0 +1,3 @@
+#pragma once
+
+enum class FieldType { Text, Decimal, Float, Integer, Timestamp, Date, Blob };

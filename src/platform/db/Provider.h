@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BlobPool.h"
+#include "ChangeLog.h"
+#include "RecordLayout.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class SqlDataSet;
+
+// Writes a client dataset's change log back to the table of its statement's FROM clause, one statement
+// per row, finding rows by the write-back key alone: an UPDATE of the changed columns, an INSERT of the
+// columns that have a value, or a DELETE.
+class Provider {
+public:
+    Provider(const QString& name, SqlDataSet& dataSet);
+
+    const QString& name() const { return name_; }
+    SqlDataSet& dataSet() { return dataSet_; }
+
+    void setKeyFields(const QList<QByteArray>& keyFields) { keyFields_ = keyFields; }
+    const QList<QByteArray>& keyFields() const { return keyFields_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool readOnly() const { return readOnly_; }
+
+    // The table named after FROM in the statement, upper-cased.
+    QByteArray tableName() const;
+
+    // Sends the log in one transaction. Up to maxErrors refused rows are tolerated (the rest is committed
+    // and only the refused rows stay in the log, with the server's reason); one more rolls everything back
+    // and the whole log stays. A negative limit tolerates any number. Returns the number of refused rows.
+    int apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& blobs, int maxErrors);
+
+private:
+    QString name_;
+    SqlDataSet& dataSet_;
+    QList<QByteArray> keyFields_;
+    bool readOnly_ = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BlobPool.h"
+#include "ColumnSlot.h"
+#include "DbValue.h"
+
+#include <cstdint>
+
+// Reads and writes one column of a record buffer. Text is cut to the column's capacity and decimals are
+// held at the column's scale.
+class RecordCodec {
+public:
+    static bool isNull(const ColumnSlot& slot, const std::uint8_t* record);
+    static void setNull(const ColumnSlot& slot, std::uint8_t* record);
+
+    static DbValue read(const ColumnSlot& slot, const std::uint8_t* record, const BlobPool& blobs);
+    // Writes a value of the column's own kind (text for text, Decimal or number for decimals, and so on).
+    static void write(const ColumnSlot& slot, std::uint8_t* record, BlobPool& blobs, const DbValue& value);
+
+    static QByteArray readText(const ColumnSlot& slot, const std::uint8_t* record);
+    static void writeText(const ColumnSlot& slot, std::uint8_t* record, const QByteArray& text);
+
+    // Blob ids in a fetched record are replaced by pool indexes.
+    static std::uint32_t blobIndex(const ColumnSlot& slot, const std::uint8_t* record);
+    static void setBlobIndex(const ColumnSlot& slot, std::uint8_t* record, std::uint32_t index);
+
+    // The server's date and time forms.
+    static QDateTime toDateTime(std::int32_t days, std::uint32_t fractions);
+    static std::pair<std::int32_t, std::uint32_t> fromDateTime(const QDateTime& moment);
+    static QDate toDate(std::int32_t days);
+    static std::int32_t fromDate(const QDate& day);
+};

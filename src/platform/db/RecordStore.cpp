@@ -1,0 +1,31 @@
+#include "RecordStore.h"
+
+#include <algorithm>
+#include <cstring>
+
+void RecordStore::reset(unsigned recordSize) {
+    recordSize_ = std::max(recordSize, 1u);
+    blocks_.clear();
+    rows_.clear();
+    blockCapacity_ = std::max<std::size_t>(BlockBytes / recordSize_, 16);
+    usedInBlock_ = blockCapacity_;
+}
+
+std::uint8_t* RecordStore::allocate() {
+    if (usedInBlock_ == blockCapacity_) {
+        blocks_.push_back(std::make_unique<std::uint8_t[]>(blockCapacity_ * recordSize_));
+        usedInBlock_ = 0;
+    }
+    std::uint8_t* record = blocks_.back().get() + usedInBlock_ * recordSize_;
+    ++usedInBlock_;
+    return record;
+}
+
+void RecordStore::unallocateLast() {
+    if (usedInBlock_ > 0)
+        --usedInBlock_;
+}
+
+std::size_t RecordStore::bytesHeld() const {
+    return blocks_.size() * blockCapacity_ * recordSize_ + rows_.capacity() * sizeof(std::uint8_t*);
+}

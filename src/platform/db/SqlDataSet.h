@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BlobPool.h"
+#include "DbValue.h"
+#include "FieldDef.h"
+#include "RecordLayout.h"
+#include "RecordStore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class Connection;
+
+// A statement on a connection: runs it and hands over its rows. Values that vary are bound parameters
+// (`?` in the text), never pasted into it.
+class SqlDataSet {
+public:
+    SqlDataSet(const QString& name, Connection& connection);
+
+    const QString& name() const { return name_; }
+    Connection& connection() { return connection_; }
+
+    void setCommandText(const QByteArray& sql, std::vector<DbValue> params = {});
+    const QByteArray& commandText() const { return sql_; }
+    const std::vector<DbValue>& params() const { return params_; }
+
+    // Fetches every row in a read transaction committed right after the fetch.
+    RecordLayout fetchAll(const std::vector<FieldDef>& fields, RecordStore& store, BlobPool& blobs);
+    std::vector<FieldDef> serverFields();
+
+private:
+    QString name_;
+    Connection& connection_;
+    QByteArray sql_;
+    std::vector<DbValue> params_;
+};

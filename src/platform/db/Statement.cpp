@@ -1,0 +1,38 @@
+#include "Statement.h"
+
+#include "Connection.h"
+#include "FirebirdApi.h"
+#include "ParameterMessage.h"
+#include "Transaction.h"
+
+using namespace Firebird;
+
+Statement::Statement(Connection& connection, const QByteArray& sql) : connection_(connection), sql_(sql) {}
+
+qint64 Statement::execute(Transaction& transaction, const std::vector<DbValue>& params) {
+    IStatement* statement = connection_.prepared(sql_);
+    ParameterMessage input(statement, params, transaction);
+    return FirebirdApi::call([&](ThrowStatusWrapper* status) {
+        statement->execute(status, transaction.handle(), input.metadata(), input.buffer(), nullptr, nullptr);
+        return qint64(statement->getAffectedRecords(status));
+    });
+}
+
+RecordLayout Statement::layout(const std::vector<FieldDef>& fields) {
+    return RecordLayout::forStatement(connection_.prepared(sql_), fields);
+}
+
+std::vector<FieldDef> Statement::serverFields() {
+    return RecordLayout::serverFields(connection_.prepared(sql_));
+}
+
+std::unique_ptr<Cursor> Statement::open(Transaction& transaction, const std::vector<DbValue>& params,
+                                        const RecordLayout& layout) {
+    IStatement* statement = connection_.prepared(sql_);
+    auto input = std::make_unique<ParameterMessage>(statement, params, transaction);
+    IResultSet* resultSet = FirebirdApi::call([&](ThrowStatusWrapper* status) {
+        return statement->openCursor(status, transaction.handle(), input->metadata(), input->buffer(),
+                                     layout.metadata(), 0);
+    });
+    return std::make_unique<Cursor>(resultSet, layout, transaction, std::move(input));
+}

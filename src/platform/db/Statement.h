@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Cursor.h"
+#include "DbValue.h"
+#include "FieldDef.h"
+#include "RecordLayout.h"
+
+#include <QByteArray>
+#include <memory>
+#include <vector>
+
+class Connection;
+class Transaction;
+
+// A statement text with `?` for each bound value, prepared once per connection.
+class Statement {
+public:
+    Statement(Connection& connection, const QByteArray& sql);
+
+    // Rows touched by an INSERT, UPDATE or DELETE.
+    qint64 execute(Transaction& transaction, const std::vector<DbValue>& params = {});
+
+    RecordLayout layout(const std::vector<FieldDef>& fields);
+    std::vector<FieldDef> serverFields();
+    std::unique_ptr<Cursor> open(Transaction& transaction, const std::vector<DbValue>& params,
+                                 const RecordLayout& layout);
+
+private:
+    Connection& connection_;
+    QByteArray sql_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Firebird {
+class ITransaction;
+}
+
+class Connection;
+
+// A read-committed, record-version, wait-on-lock, read-write transaction. A commit ends it; one that is
+// neither committed nor rolled back is rolled back when it goes.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool isActive() const { return handle_ != nullptr; }
+
+    Connection& connection() { return connection_; }
+    Firebird::ITransaction* handle() { return handle_; }
+
+private:
+    Connection& connection_;
+    Firebird::ITransaction* handle_ = nullptr;
+};
