@@ -55,8 +55,7 @@ ParameterMessage::ParameterMessage(IStatement* statement, const std::vector<DbVa
             }
             const Form form = formOf(values[i]);
             builder->setType(status, i, form.sqlType | Nullable);
-            if (form.type == FieldType::Text)
-                builder->setLength(status, i, form.length);
+            builder->setLength(status, i, form.length);
             if (form.type != FieldType::Blob)
                 builder->setScale(status, i, -form.scale);
         }

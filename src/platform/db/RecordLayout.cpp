@@ -27,6 +27,16 @@ unsigned sqlTypeOf(FieldType type) {
     return SQL_VARYING;
 }
 
+unsigned lengthOf(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Date:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
 FieldDef fieldFromServer(IMessageMetadata* meta, ThrowStatusWrapper* status, unsigned i) {
     FieldDef def;
     def.name = meta->getAlias(status, i);
@@ -123,8 +133,8 @@ RecordLayout RecordLayout::forStatement(IStatement* statement, const std::vector
             const FieldDef* wanted = findField(fields, server[i].name);
             const FieldDef& def = wanted ? *wanted : server[i];
             builder->setType(status, i, sqlTypeOf(def.type) | Nullable);
-            if (def.type == FieldType::Text)
-                builder->setLength(status, i, unsigned(std::max(def.size, 1)));
+            builder->setLength(status, i,
+                               def.type == FieldType::Text ? unsigned(std::max(def.size, 1)) : lengthOf(def.type));
             if (def.type == FieldType::Decimal)
                 builder->setScale(status, i, -def.scale);
             else if (def.type != FieldType::Blob)
