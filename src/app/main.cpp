@@ -1,6 +1,17 @@
+#include "app/Startup.h"
+
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/StderrMessageBoxes.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("Vorlanx"));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        MessageBoxes::install(std::make_unique<StderrMessageBoxes>());
+    Startup startup;
+    if (!startup.createObjects())
+        return 0;
+    return startup.run();
 }

@@ -332,6 +332,14 @@ Field& ClientDataSet::fieldByName(const QByteArray& name) const {
     throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(name)));
 }
 
+DbValue ClientDataSet::changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const {
+    const int column = layout_.indexOf(fieldName);
+    if (column < 0)
+        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(fieldName)));
+    const std::uint8_t* record = change.row ? change.row : change.original.data();
+    return RecordCodec::read(layout_.columns()[std::size_t(column)], record, blobs_);
+}
+
 const std::uint8_t* ClientDataSet::activeRecord() const {
     if (isEditing())
         return editBuffer_.data();

@@ -74,6 +74,8 @@ public:
     void refresh();
     int changeCount() const { return log_.count(); }
     const ChangeLog& changeLog() const { return log_; }
+    // A field's value in a logged change: the row as it is now, or as the server had it for a delete.
+    DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
 
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) { return *fields_.at(std::size_t(index)); }

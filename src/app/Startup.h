@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TDM;
+class TDM2;
+class TForm2;
+class TFormCadCaps;
+
+// Creates the module's four long-lived objects in their fixed order and destroys them in reverse: the
+// screen first (it reads the settings the data modules need), then DM, the hidden tutorial window, DM2.
+class Startup {
+public:
+    Startup();
+    ~Startup();
+
+    // False when the program must end at once (the settings file is missing): no data module exists then.
+    bool createObjects();
+    // Shows the main window and runs the event loop until it closes.
+    int run();
+
+    // For tests: the order in which the objects were created.
+    const QStringList& creationOrder() const { return created_; }
+
+private:
+    void guarded(const std::function<void()>& createHandler);
+
+    std::unique_ptr<TFormCadCaps> form_;
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TDM2> dm2_;
+    QStringList created_;
+};

@@ -1,0 +1,54 @@
+#include "Statements.h"
+
+BoundSql Statements::greatestCode() {
+    return {"select Max(CODIGO) as UltCod from Componen", {}};
+}
+
+BoundSql Statements::synonymsOf(const QByteArray& code) {
+    return {"select APELIDO, CODIGO, GRUPO from SINONIMO where CODIGO = ?", {code}};
+}
+
+BoundSql Statements::deleteSynonymsOf(const QByteArray& code) {
+    return {"delete from Sinonimo where Codigo     = ?", {code}};
+}
+
+BoundSql Statements::deleteNamelessSynonyms() {
+    return {"Delete from Sinonimo where Apelido is null", {}};
+}
+
+BoundSql Statements::componentNamed(const QByteArray& name) {
+    return {"Select Componente from Componen where Componente = ?", {name}};
+}
+
+BoundSql Statements::componentsStartingWith(const QByteArray& prefix) {
+    return {"select CODIGO, COMPONENTE, GRUPO, UNID from COMPONEN where COMPONENTE LIKE ? and GRUPO = 'FIT' "
+            "order by COMPONENTE",
+            {prefix + '%'}};
+}
+
+BoundSql Statements::synonymsStartingWith(const QByteArray& prefix) {
+    return {"select CODIGO, APELIDO, GRUPO from SINONIMO where APELIDO LIKE ? and GRUPO = 'FIT' order by APELIDO",
+            {prefix + '%'}};
+}
+
+BoundSql Statements::workstationOf(const QByteArray& user) {
+    return {"select ESTACAO, DATBASNAM, TIPO, ATCAIXA, ESVAZIAR, EMUSO, CAMINHOREQUISICAO, CAMINHOOM, CAMINHOECF, "
+            "CAMINHOSEQUENCIAL1, CAMINHO2, ROTULO1, ROTULO2, ROTULO3, ROTULO4, ROTULO5, ROTULO6, USUARIO from "
+            "ESTACOES where USUARIO = ?",
+            {user}};
+}
+
+BoundSql Statements::lotsOf(const QByteArray& code) {
+    return {"select DESCRICAO, LOTE, FORNECEDOR, CODIGO, SALDOPREVISTO, SALDOCORRENTE, UNIDADE, CODIGOEAN, "
+            "FABRICANTE, VALIDADE, SITUACAO, DENSIDADE, FATORCORRECAO, LABORATORIO, CONTROLADA from ESTLOTE WHERE "
+            "CODIGO = ? order by LOTE",
+            {code}};
+}
+
+BoundSql Statements::tutorialPages(const QByteArray& subject) {
+    return {"Select Assunto, Pagina, Texto from TUTORIAL where Assunto = ? order by ASSUNTO, PAGINA", {subject}};
+}
+
+BoundSql Statements::tutorialLastPage(const QByteArray& subject) {
+    return {"Select Max(Pagina) as QdePaginas from Tutorial where ASSUNTO = ?", {subject}};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "BoundSql.h"
+
+// The statements the module builds at run time. Every value typed or read is a bound parameter, so a
+// quote is matched literally; '%' and '_' in a search prefix stay wildcards.
+class Statements {
+public:
+    static BoundSql greatestCode();
+    static BoundSql synonymsOf(const QByteArray& code);
+    static BoundSql deleteSynonymsOf(const QByteArray& code);
+    static BoundSql deleteNamelessSynonyms();
+    static BoundSql componentNamed(const QByteArray& name);
+    static BoundSql componentsStartingWith(const QByteArray& prefix);
+    static BoundSql synonymsStartingWith(const QByteArray& prefix);
+    static BoundSql workstationOf(const QByteArray& user);
+    static BoundSql lotsOf(const QByteArray& code);
+    static BoundSql tutorialPages(const QByteArray& subject);
+    static BoundSql tutorialLastPage(const QByteArray& subject);
+};

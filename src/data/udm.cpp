@@ -1,0 +1,215 @@
+#include "udm.h"
+
+#include "ChainFields.h"
+#include "ConnectionSetup.h"
+#include "Statements.h"
+
+#include "platform/db/DbError.h"
+#include "platform/text/Win1252.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <limits>
+
+TDM* DM = nullptr;
+
+namespace {
+void wire(SqlDataSet& statement, Provider& provider, ClientDataSet& rows, DataSource& source,
+          std::vector<FieldDef> fields, const QList<QByteArray>& keys, const QByteArray& builtInStatement = {}) {
+    statement.setCommandText(builtInStatement);
+    provider.setKeyFields(keys);
+    provider.setReadOnly(keys.isEmpty());
+    rows.setProvider(&provider);
+    rows.setFieldDefs(std::move(fields));
+    source.setDataSet(&rows);
+}
+
+// The pattern "000000": at least six digits, zero-padded, the sign before them.
+QByteArray sixDigits(qint64 number) {
+    const QByteArray digits = QByteArray::number(number < 0 ? -number : number).rightJustified(6, '0');
+    return number < 0 ? '-' + digits : digits;
+}
+
+void reopen(ClientDataSet& rows, SqlDataSet& statement, const BoundSql& bound) {
+    rows.close();
+    statement.setCommandText(bound.sql, bound.params);
+    rows.open();
+}
+} // namespace
+
+TDM::TDM()
+    : sqlcon1(QStringLiteral("QuinDados")), SQLConnection1(QStringLiteral("IBConnection")),
+      SQLDS_Componen(QStringLiteral("SQLDS_Componen"), sqlcon1),
+      DSP_Componen(QStringLiteral("DSP_Componen"), SQLDS_Componen), Componentes(QStringLiteral("Componentes")),
+      DS_Componentes(QStringLiteral("DS_Componentes")), SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), sqlcon1),
+      DSP_CompNome(QStringLiteral("DSP_CompNome"), SQLDS_CompNome), CompNome(QStringLiteral("CompNome")),
+      DS_CompNome(QStringLiteral("DS_CompNome")), SQLDS_Sinonimos(QStringLiteral("SQLDS_Sinonimos"), sqlcon1),
+      DSP_Sinonimos(QStringLiteral("DSP_Sinonimos"), SQLDS_Sinonimos), Sinonimos(QStringLiteral("Sinonimos")),
+      DS_Sinonimos(QStringLiteral("DS_Sinonimos")), SQLDS_SinoNome(QStringLiteral("SQLDS_SinoNome"), sqlcon1),
+      DSP_SinoNome(QStringLiteral("DSP_SinoNome"), SQLDS_SinoNome), SinoNome(QStringLiteral("SinoNome")),
+      DS_SinoNome(QStringLiteral("DS_SinoNome")), SQLDS_Usuarios(QStringLiteral("SQLDS_Usuarios"), sqlcon1),
+      DSP_Usuarios(QStringLiteral("DSP_Usuarios"), SQLDS_Usuarios), Usuarios(QStringLiteral("Usuarios")),
+      DS_Usuarios(QStringLiteral("DS_Usuarios")), SQLDS_Estacoes(QStringLiteral("SQLDS_Estacoes"), sqlcon1),
+      DSP_Estacoes(QStringLiteral("DSP_Estacoes"), SQLDS_Estacoes), Estacoes(QStringLiteral("Estacoes")),
+      DS_Estacoes(QStringLiteral("DS_Estacoes")), SQLDS_Fornec(QStringLiteral("SQLDS_Fornec"), sqlcon1),
+      DSP_Fornec(QStringLiteral("DSP_Fornec"), SQLDS_Fornec), Forneced(QStringLiteral("Forneced")),
+      DS_Forneced(QStringLiteral("DS_Forneced")), SQLDS_EstLote(QStringLiteral("SQLDS_EstLote"), sqlcon1),
+      DSP_EstLote(QStringLiteral("DSP_EstLote"), SQLDS_EstLote), EstLote(QStringLiteral("EstLote")),
+      DS_EstLote(QStringLiteral("DS_EstLote")), SQLDS_GruposF(QStringLiteral("SQLDS_GruposF"), sqlcon1),
+      DSP_GruposF(QStringLiteral("DSP_GruposF"), SQLDS_GruposF), GruposF(QStringLiteral("GruposF")),
+      DS_GruposF(QStringLiteral("DS_GruposF")), SQLDS_Tutorial(QStringLiteral("SQLDS_Tutorial"), SQLConnection1),
+      DSP_Tutorial(QStringLiteral("DSP_Tutorial"), SQLDS_Tutorial), Tutorial(QStringLiteral("Tutorial")),
+      DS_Tutorial(QStringLiteral("DS_Tutorial")), SQLQuery1(QStringLiteral("SQLQuery1"), sqlcon1),
+      SQLQueryTutorial(QStringLiteral("SQLQueryTutorial"), SQLConnection1) {
+    ConnectionSetup::applySuiteParameters(sqlcon1, QString::fromLatin1(ConnectionSetup::BuiltInMainDatabase));
+    ConnectionSetup::applySuiteParameters(SQLConnection1, QString::fromLatin1(ConnectionSetup::TutorialDatabase));
+
+    wire(SQLDS_Componen, DSP_Componen, Componentes, DS_Componentes, ChainFields::componentes(), {"CODIGO"},
+         "select CODIGO, COMPONENTE, GRUPO, FAMILIA, UNID, CONTROLADA, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, "
+         "DIVISORUNID, PRECOUS, PRECOR, QDEESTOQUE, ESTOQUECRITICO, ESTOQUEMAXIMO, TRIBUTACAO, ICMS, FABRICANTE, "
+         "FORNECEDOR, LOTE, FATORCORRECAO, DENSIDADE, USAEXCIPIENTE, DOSAGEMMIN, DOSAGEMMAX, DOSEMINPERC, "
+         "DOSEMAXPERC, FICHATECNICA, EXCIPIENTE, VALIDADE, DCB, LISTA, USOCONTINUO, VALIDADEPRODMANIP, "
+         "FATORDILUICAO, CORCAPSULA, COMISSAO, MEQ, GRUPOF, TEMPOMANIP, BC, UNID_VENDA, CUSTOFIXO, "
+         "USAR_FORMPRECO, GRUPOS, TIPORECEITA, REGMSMEDICAM, EXCIPIENTE2, EXCIPIENTE3, EXCIPIENTE4, EXCIPIENTE5, "
+         "CLASSE, DESCONTO, CONDARMAZENA, ALIQIPI, ALIQISS, BASEICMS, SUBSTRIB, LUCROST, ICMSECF, CST, "
+         "NOMECIENTIFICO, GRUPOPRECO from COMPONEN where GRUPO = 'FIT' order by COMPONENTE");
+    wire(SQLDS_CompNome, DSP_CompNome, CompNome, DS_CompNome, ChainFields::compNome(), {});
+    wire(SQLDS_Sinonimos, DSP_Sinonimos, Sinonimos, DS_Sinonimos, ChainFields::sinonimos(), {"APELIDO"},
+         "select APELIDO, CODIGO, GRUPO from SINONIMO");
+    wire(SQLDS_SinoNome, DSP_SinoNome, SinoNome, DS_SinoNome, ChainFields::sinonimos(), {});
+    wire(SQLDS_Usuarios, DSP_Usuarios, Usuarios, DS_Usuarios, ChainFields::usuarios(), {},
+         "select USUARIO, CODIGO, SENHA, ACESSO, ARQUIVO, LOGADO, ESTACAO, CONSIST_INICIAL, DEFVIDEOQTR from "
+         "USUARIOS order by USUARIO");
+    wire(SQLDS_Estacoes, DSP_Estacoes, Estacoes, DS_Estacoes, ChainFields::estacoes(), {"ESTACAO"});
+    wire(SQLDS_Fornec, DSP_Fornec, Forneced, DS_Forneced, ChainFields::forneced(), {},
+         "select CODIGO, NOME, NOMEFANTASIA, ENDERECO, COMPLEMENTO, CEP, CIDADE, ESTADO, TEL, FAX, E_MAIL, SITE, "
+         "CNPJ, IE, IM, PRAZO_PAGAMENTO from FORNECED order by NOMEFANTASIA");
+    wire(SQLDS_EstLote, DSP_EstLote, EstLote, DS_EstLote, ChainFields::estLote(), {});
+    wire(SQLDS_GruposF, DSP_GruposF, GruposF, DS_GruposF, ChainFields::gruposF(), {},
+         "select GRUPO, PRECO, PRECOMINIMO, ADICIONAL from GRUPOSF order by GRUPO");
+    wire(SQLDS_Tutorial, DSP_Tutorial, Tutorial, DS_Tutorial, ChainFields::tutorial(), {"ASSUNTO", "PAGINA"},
+         "select ASSUNTO, PAGINA, TEXTO from TUTORIAL");
+    bindRules();
+}
+
+TDM::~TDM() {
+    if (DM == this)
+        DM = nullptr;
+}
+
+void TDM::DataModuleCreate() {
+    ConnectionSetup::configureMainDatabase(sqlcon1);
+}
+
+void TDM::bindRules() {
+    Componentes.AfterInsert = [this](ClientDataSet& rows) { ComponentesAfterInsert(rows); };
+    Componentes.BeforeDelete = [this](ClientDataSet& rows) { ComponentesBeforeDelete(rows); };
+    Componentes.AfterPost = [this](ClientDataSet&) { ComponentesApplyAndRefresh(); };
+    Componentes.AfterDelete = [this](ClientDataSet&) { ComponentesApplyAndRefresh(); };
+    Componentes.AfterScroll = [this](ClientDataSet& rows) { ComponentesAfterScroll(rows); };
+    Componentes.BeforeClose = [this](ClientDataSet& rows) { ComponentesBeforeClose(rows); };
+    Sinonimos.AfterInsert = [this](ClientDataSet& rows) { SinonimosAfterInsert(rows); };
+    Sinonimos.AfterPost = [this](ClientDataSet& rows) { SinonimosAfterPost(rows); };
+    Sinonimos.AfterDelete = [this](ClientDataSet& rows) { SinonimosAfterDelete(rows); };
+    Tutorial.AfterPost = [this](ClientDataSet& rows) { TutorialAfterPost(rows); };
+    Tutorial.AfterDelete = [this](ClientDataSet& rows) { TutorialAfterDelete(rows); };
+}
+
+int TDM::NextComponentCode() {
+    SQLQuery1.close();
+    const BoundSql bound = Statements::greatestCode();
+    SQLQuery1.setSql(bound.sql, bound.params);
+    SQLQuery1.open();
+    try {
+        const Field& greatest = SQLQuery1.fieldByName("UltCod");
+        if (greatest.isNull())
+            return 0;
+        const qint64 number = greatest.asInteger();
+        if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+            return 0;
+        return int(number);
+    } catch (const DbError&) {
+        return 0;
+    }
+}
+
+void TDM::ComponentesAfterInsert(ClientDataSet& rows) {
+    const int code = NextComponentCode() + 1;
+    rows.fieldByName("CODIGO").setAsBytes(sixDigits(code));
+    rows.fieldByName("GRUPO").setAsBytes("FIT");
+    rows.fieldByName("UNID").setAsBytes("ml");
+    rows.fieldByName("UNID_VENDA").setAsBytes("ml");
+    rows.fieldByName("DIVISORUNID").setAsString(QStringLiteral("1"));
+    rows.fieldByName("FATORCORRECAO").setAsInteger(1);
+    rows.fieldByName("FATORDILUICAO").setAsInteger(1);
+    rows.fieldByName("DENSIDADE").setAsInteger(1);
+    rows.fieldByName("GRUPOF").clear();
+    rows.fieldByName("USAR_FORMPRECO").setAsBytes("S");
+    rows.fieldByName("USOCONTINUO").setAsBytes("N");
+    rows.fieldByName("USAEXCIPIENTE").setAsBytes("N");
+    rows.fieldByName("CONTROLADA").setAsBytes(Win1252::fromUnicode(QStringLiteral("Não")));
+}
+
+void TDM::ComponentesBeforeDelete(ClientDataSet& rows) {
+    const BoundSql bound = Statements::deleteSynonymsOf(rows.fieldByName("CODIGO").asBytes());
+    sqlcon1.execute(bound.sql, bound.params);
+}
+
+void TDM::ComponentesApplyAndRefresh() {
+    Componentes.applyUpdates(0);
+    Componentes.refresh();
+}
+
+void TDM::LoadSynonymsOfCurrent() {
+    reopen(Sinonimos, SQLDS_Sinonimos, Statements::synonymsOf(Componentes.fieldByName("CODIGO").asBytes()));
+}
+
+void TDM::ComponentesAfterScroll(ClientDataSet&) {
+    LoadSynonymsOfCurrent();
+}
+
+void TDM::ComponentesBeforeClose(ClientDataSet& rows) {
+    try {
+        rows.applyUpdates(0);
+    } catch (const std::exception&) {
+        // the close goes on; what is still refused is reported below
+    }
+    const QString refused = RefusedComponentsMessage();
+    if (!refused.isEmpty())
+        MessageBoxes::current().show(refused);
+}
+
+QString TDM::RefusedComponentsMessage() const {
+    QStringList lines;
+    for (const auto& change : Componentes.changeLog().changes()) {
+        const QString code = Win1252::toUnicode(Componentes.changeValue(change, "CODIGO").toText());
+        const QString name = Win1252::toUnicode(Componentes.changeValue(change, "COMPONENTE").toText());
+        lines << QStringLiteral("%1 - %2: %3").arg(code, name, change.refusal);
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r") +
+           lines.join(QLatin1Char('\r'));
+}
+
+void TDM::SinonimosAfterInsert(ClientDataSet& rows) {
+    rows.fieldByName("CODIGO").setAsBytes(Componentes.fieldByName("CODIGO").asBytes());
+}
+
+void TDM::SinonimosAfterPost(ClientDataSet& rows) {
+    rows.applyUpdates(0);
+    rows.refresh();
+}
+
+void TDM::SinonimosAfterDelete(ClientDataSet& rows) {
+    rows.applyUpdates(0);
+}
+
+void TDM::TutorialAfterPost(ClientDataSet& rows) {
+    rows.applyUpdates(1);
+    rows.refresh();
+}
+
+void TDM::TutorialAfterDelete(ClientDataSet& rows) {
+    rows.applyUpdates(1);
+    rows.refresh();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Provider.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/SqlQuery.h"
+
+#include <QObject>
+
+// The main data module: the main and tutorial connections, every dataset chain of the module, the plain
+// queries, and the rules that run when components, synonyms and tutorial pages change.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    TDM();
+    ~TDM() override;
+
+    // The create handler: points sqlcon1 at the suite's server. An error here leaves the rest undone.
+    void DataModuleCreate();
+
+    Connection sqlcon1;
+    Connection SQLConnection1;
+
+    SqlDataSet SQLDS_Componen;
+    Provider DSP_Componen;
+    ClientDataSet Componentes;
+    DataSource DS_Componentes;
+
+    SqlDataSet SQLDS_CompNome;
+    Provider DSP_CompNome;
+    ClientDataSet CompNome;
+    DataSource DS_CompNome;
+
+    SqlDataSet SQLDS_Sinonimos;
+    Provider DSP_Sinonimos;
+    ClientDataSet Sinonimos;
+    DataSource DS_Sinonimos;
+
+    SqlDataSet SQLDS_SinoNome;
+    Provider DSP_SinoNome;
+    ClientDataSet SinoNome;
+    DataSource DS_SinoNome;
+
+    SqlDataSet SQLDS_Usuarios;
+    Provider DSP_Usuarios;
+    ClientDataSet Usuarios;
+    DataSource DS_Usuarios;
+
+    SqlDataSet SQLDS_Estacoes;
+    Provider DSP_Estacoes;
+    ClientDataSet Estacoes;
+    DataSource DS_Estacoes;
+
+    SqlDataSet SQLDS_Fornec;
+    Provider DSP_Fornec;
+    ClientDataSet Forneced;
+    DataSource DS_Forneced;
+
+    SqlDataSet SQLDS_EstLote;
+    Provider DSP_EstLote;
+    ClientDataSet EstLote;
+    DataSource DS_EstLote;
+
+    SqlDataSet SQLDS_GruposF;
+    Provider DSP_GruposF;
+    ClientDataSet GruposF;
+    DataSource DS_GruposF;
+
+    SqlDataSet SQLDS_Tutorial;
+    Provider DSP_Tutorial;
+    ClientDataSet Tutorial;
+    DataSource DS_Tutorial;
+
+    SqlQuery SQLQuery1;
+    SqlQuery SQLQueryTutorial;
+
+    // The greatest component number in use over the whole table; 0 when there is none or it is no number.
+    int NextComponentCode();
+
+    // Record rules that need nothing of the screen.
+    void ComponentesAfterInsert(ClientDataSet& dataSet);
+    void ComponentesBeforeDelete(ClientDataSet& dataSet);
+    void ComponentesAfterScroll(ClientDataSet& dataSet);
+    void ComponentesBeforeClose(ClientDataSet& dataSet);
+    void ComponentesApplyAndRefresh();
+    void SinonimosAfterInsert(ClientDataSet& dataSet);
+    void SinonimosAfterPost(ClientDataSet& dataSet);
+    void SinonimosAfterDelete(ClientDataSet& dataSet);
+    void TutorialAfterPost(ClientDataSet& dataSet);
+    void TutorialAfterDelete(ClientDataSet& dataSet);
+
+    // Reopens the synonym list on the current component's code.
+    void LoadSynonymsOfCurrent();
+    // What the user is told when components could not be stored on the server before the list closed.
+    QString RefusedComponentsMessage() const;
+
+private:
+    void bindRules();
+};
+
+extern TDM* DM;
