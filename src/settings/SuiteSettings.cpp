@@ -1,6 +1,6 @@
 #include "settings/SuiteSettings.h"
 
-#include "platform/text/Win1252.h"
+#include "platform/text/InvalidIntegerMessage.h"
 
 #include <QString>
 
@@ -239,8 +239,7 @@ std::optional<qint32> integerOf(QByteArrayView text) {
 }
 
 std::invalid_argument conversionError(const QByteArray& text) {
-    const QString message = QStringLiteral("'%1' não é um valor inteiro válido").arg(Win1252::toUnicode(text));
-    return std::invalid_argument(message.toStdString());
+    return std::invalid_argument(InvalidIntegerMessage(text).toStdString());
 }
 
 } // namespace
