@@ -1,0 +1,204 @@
+#include "screens/tutorial/TutorialPlacement.h"
+#include "screens/tutorial/PlacementFileError.h"
+#include "screens/tutorial/PlacementValueError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Top = "MARGEM SUPERIOR.......:";
+const QByteArray Left = "MARGEM ESQUERDA.......:";
+const QByteArray Height = "ALTURA................:";
+const QByteArray Width = "LARGURA...............:";
+const QByteArray Heading = "POSICAO E FORMATO DO TUTORIAL\r\n=============================\r\n";
+
+QByteArray lines(const QList<QByteArray>& texts) {
+    QByteArray joined;
+    for (const QByteArray& text : texts)
+        joined += text + "\r\n";
+    return joined;
+}
+
+QList<int> valuesOf(const TutorialPlacement& placement) {
+    return {placement.top, placement.left, placement.height, placement.width};
+}
+
+} // namespace
+
+class TutorialPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void missingFileIsCreatedWithTheDefaults();
+    void readsTheValues_data();
+    void readsTheValues();
+    void valueThatIsNoWholeNumberIsRefused_data();
+    void valueThatIsNoWholeNumberIsRefused();
+    void writesTheSixLinesInTheirOrder_data();
+    void writesTheSixLinesInTheirOrder();
+    void fileThatCannotBeUsedIsReported_data();
+    void fileThatCannotBeUsedIsReported();
+    void placementFileLiesOnDriveC();
+
+private:
+    QString filePath() const { return folder_->filePath(QStringLiteral("Tutorial.ini")); }
+    void writeFile(const QByteArray& content) const;
+    QByteArray fileContent() const;
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TutorialPlacementTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void TutorialPlacementTest::writeFile(const QByteArray& content) const {
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray TutorialPlacementTest::fileContent() const {
+    QFile file(filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TutorialPlacementTest::missingFileIsCreatedWithTheDefaults() {
+    QCOMPARE(valuesOf(TutorialPlacement::read(filePath())), (QList<int>{200, 300, 272, 513}));
+    QCOMPARE(fileContent(), QByteArray("POSICAO E FORMATO DO TUTORIAL\r\n"
+                                       "=============================\r\n"
+                                       "MARGEM SUPERIOR.......: 200\r\n"
+                                       "MARGEM ESQUERDA.......: 300\r\n"
+                                       "ALTURA................: 272\r\n"
+                                       "LARGURA...............: 513\r\n"));
+}
+
+void TutorialPlacementTest::readsTheValues_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("as written") << Heading + lines({Top + " 010", Left + " 020", Height + " 030", Width + " 1040"})
+                                << QList<int>{10, 20, 30, 1040};
+    QTest::newRow("two blanks") << lines({Top + "  150"}) << QList<int>{150, 300, 272, 513};
+    QTest::newRow("24th character skipped") << lines({Top + "150", Left + "x77"}) << QList<int>{50, 77, 272, 513};
+    QTest::newRow("signs") << lines({Top + " -8", Left + " +12", Height + " -0"}) << QList<int>{-8, 12, 0, 513};
+    QTest::newRow("later line wins") << lines({Top + " 1", Width + " 2", Top + " 3"}) << QList<int>{3, 300, 272, 2};
+    QTest::newRow("other order") << lines({Width + " 4", Height + " 3", Left + " 2", Top + " 1"})
+                                 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("missing keys keep defaults") << Heading + lines({Height + " 99"}) << QList<int>{200, 300, 99, 513};
+    QTest::newRow("lines of no key ignored")
+        << lines({"", " " + Top + " 1", "margem superior.......: 2", "MARGEM SUPERIOR....... 3", Left + " 5"})
+        << QList<int>{200, 5, 272, 513};
+    QTest::newRow("line feeds, no last line break") << Top + " 7\n" + Left + " 8" << QList<int>{7, 8, 272, 513};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{200, 300, 272, 513};
+}
+
+void TutorialPlacementTest::readsTheValues() {
+    QFETCH(QByteArray, content);
+    QFETCH(QList<int>, values);
+    writeFile(content);
+    QCOMPARE(valuesOf(TutorialPlacement::read(filePath())), values);
+    QCOMPARE(fileContent(), content);
+}
+
+void TutorialPlacementTest::valueThatIsNoWholeNumberIsRefused_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    const QString invalid = QStringLiteral("'%1' não é um valor inteiro válido");
+    QTest::newRow("letters") << Left + " abc" << invalid.arg(u"abc");
+    QTest::newRow("empty") << Height + " " << invalid.arg(QString());
+    QTest::newRow("key alone") << Width << invalid.arg(QString());
+    QTest::newRow("trailing blank") << Top + " 150 " << invalid.arg(u"150 ");
+    QTest::newRow("blanks alone") << Top + "   " << invalid.arg(u"  ");
+    QTest::newRow("decimal") << Top + " 12,5" << invalid.arg(u"12,5");
+    QTest::newRow("sign alone") << Top + " -" << invalid.arg(u"-");
+    QTest::newRow("beyond 32 bits") << Top + " 2147483648" << invalid.arg(u"2147483648");
+    QTest::newRow("accented") << Top + " tr\xEAs" << invalid.arg(u"três");
+}
+
+void TutorialPlacementTest::valueThatIsNoWholeNumberIsRefused() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    writeFile(Heading + lines({Top + " 001", line, Width + " 002"}));
+    try {
+        TutorialPlacement::read(filePath());
+        QFAIL("the value was accepted");
+    } catch (const PlacementValueError& error) {
+        QCOMPARE(error.message(), message);
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void TutorialPlacementTest::writesTheSixLinesInTheirOrder_data() {
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QByteArray>("valueLines");
+    QTest::newRow("padded and negative") << QList<int>{5, -8, 50, 1024}
+                                         << lines({Top + " 005", Left + " -008", Height + " 050", Width + " 1024"});
+    QTest::newRow("zero and wide") << QList<int>{0, 999, -1234, -2147483647 - 1}
+                                   << lines({Top + " 000", Left + " 999", Height + " -1234", Width + " -2147483648"});
+}
+
+void TutorialPlacementTest::writesTheSixLinesInTheirOrder() {
+    QFETCH(QList<int>, values);
+    QFETCH(QByteArray, valueLines);
+    writeFile(lines({Width + " 1", Top + " 2", "a longer file than the one written next", "", "", "", "", ""}));
+    TutorialPlacement placement;
+    placement.top = values[0];
+    placement.left = values[1];
+    placement.height = values[2];
+    placement.width = values[3];
+    placement.write(filePath());
+    QCOMPARE(fileContent(), Heading + valueLines);
+    QCOMPARE(valuesOf(TutorialPlacement::read(filePath())), values);
+}
+
+void TutorialPlacementTest::fileThatCannotBeUsedIsReported_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("missing folder, read")
+        << true << QStringLiteral("missing/Tutorial.ini") << QStringLiteral("Não foi possível gravar o arquivo ");
+    QTest::newRow("missing folder, write")
+        << false << QStringLiteral("missing/Tutorial.ini") << QStringLiteral("Não foi possível gravar o arquivo ");
+    QTest::newRow("a folder, read") << true << QStringLiteral("folder")
+                                    << QStringLiteral("Não foi possível ler o arquivo ");
+    QTest::newRow("a folder, write") << false << QStringLiteral("folder")
+                                     << QStringLiteral("Não foi possível gravar o arquivo ");
+}
+
+void TutorialPlacementTest::fileThatCannotBeUsedIsReported() {
+    QFETCH(bool, reading);
+    QFETCH(QString, path);
+    QFETCH(QString, messageStart);
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder")));
+    const QString localPath = folder_->filePath(path);
+    try {
+        if (reading)
+            TutorialPlacement::read(localPath);
+        else
+            TutorialPlacement().write(localPath);
+        QFAIL("the failure went unreported");
+    } catch (const PlacementFileError& error) {
+        QVERIFY2(error.message().startsWith(messageStart + QDir::toNativeSeparators(localPath) + QStringLiteral(": ")),
+                 qPrintable(error.message()));
+        QVERIFY(error.message().size() > messageStart.size() + localPath.size() + 2);
+    }
+    QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("missing"))));
+}
+
+void TutorialPlacementTest::placementFileLiesOnDriveC() {
+    qputenv("QUINTARA_DRIVE_ROOT", folder_->path().toLocal8Bit());
+    QCOMPARE(TutorialPlacement::defaultWindowsPath(), QStringLiteral("c:\\quintara\\Tutorial.ini"));
+    QCOMPARE(TutorialPlacement::localPath(), folder_->path() + QStringLiteral("/c/quintara/tutorial.ini"));
+    qunsetenv("QUINTARA_DRIVE_ROOT");
+}
+
+QTEST_GUILESS_MAIN(TutorialPlacementTest)
+
+#include "TutorialPlacementTest.moc"
