@@ -1,0 +1,203 @@
+// The data modules on a real database: the component list with all its columns, the record rules that
+// need no screen, the dollar rate of the second module.
+#include "Rows.h"
+#include "TestConnection.h"
+#include "TestDatabases.h"
+
+#include "data/ChainFields.h"
+#include "data/UDM2.h"
+#include "data/udm.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageRecorder.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// A value for every column of COMPONEN, as the server stores it and as the module reads it back.
+std::vector<std::pair<QByteArray, DbValue>> everyColumn() {
+    std::vector<std::pair<QByteArray, DbValue>> values;
+    int i = 0;
+    for (const FieldDef& field : ChainFields::componentes()) {
+        ++i;
+        DbValue value;
+        switch (field.type) {
+        case FieldType::Text:
+            value = QByteArray("\xc7'").append(QByteArray::number(i)).left(field.size);
+            break;
+        case FieldType::Decimal:
+            value = field.size == 18 ? Decimal::parse("1234567890.1234567" + QByteArray::number(i % 10), 8).value()
+                                     : Decimal::parse("-1234567.8765432" + QByteArray::number(i % 10), 8).value();
+            break;
+        case FieldType::Float:
+            value = 1.0 / 3 + i;
+            break;
+        case FieldType::Integer:
+            value = qint64(-i);
+            break;
+        case FieldType::Timestamp:
+            value = QDateTime(QDate(2027, 6, 30), QTime(13, 14, 15));
+            break;
+        case FieldType::Date:
+            value = QDate(2027, 6, 30);
+            break;
+        case FieldType::Blob:
+            value = DbValue::Blob{"ficha\r\nt\xe9\x63nica 'x'"};
+            break;
+        }
+        values.emplace_back(field.name, value);
+    }
+    values[0].second = QByteArray("000001");
+    values[2].second = QByteArray("FIT");
+    return values;
+}
+} // namespace
+
+class DataModuleTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+    QString path;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<Connection> other;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void init() {
+        MessageRecorder::installNew();
+        path = TestDatabases::freshCopy(QStringLiteral("main"), folder.path());
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        dm->sqlcon1.setParam(QStringLiteral("Database"), path);
+        other = TestConnection::to(path);
+    }
+    void cleanup() {
+        if (dm)
+            dm->Componentes.close();
+        dm.reset();
+        other.reset();
+    }
+
+    void componentListHoldsEveryColumnExactly() {
+        const auto values = everyColumn();
+        QList<QByteArray> names;
+        std::vector<DbValue> row;
+        for (const auto& [name, value] : values) {
+            names << name;
+            row.push_back(value);
+        }
+        Rows::insert(*other, "COMPONEN", names, row);
+        Rows::component(*other, "000002", "Outro grupo", "ALO");
+        dm->Componentes.open();
+        QCOMPARE(dm->Componentes.recordCount(), 1);
+        QCOMPARE(dm->Componentes.fieldCount(), 63);
+        for (int i = 0; i < 63; ++i) {
+            const Field& field = dm->Componentes.field(i);
+            QCOMPARE(field.fieldName(), names[i]);
+            QCOMPARE(field.value().toText(), values[std::size_t(i)].second.toText());
+        }
+        QCOMPARE(dm->Componentes.fieldByName("MULTIPLICADOR").asBytes(), QByteArray("1234567890.12345679"));
+        QCOMPARE(dm->Componentes.fieldByName("VALIDADE").displayText(), QStringLiteral("30/06/27"));
+        QCOMPARE(dm->Componentes.fieldByName("CUSTOUNITR").displayText(), QStringLiteral("-1.234.567,8765"));
+
+        // a change writes back only what changed, and the rest stays byte for byte
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("UNID").setAsBytes("g");
+        dm->Componentes.post();
+        QCOMPARE(dm->Componentes.changeCount(), 0);
+        QCOMPARE(Rows::single(*other, "select UNID || CONDARMAZENA from COMPONEN where CODIGO = '000001'"),
+                 QByteArray("g\xc7'54"));
+    }
+
+    void nextCodeFollowsTheGreatestCodeOfTheWholeTable_data() {
+        QTest::addColumn<QList<QByteArray>>("codes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty table") << QList<QByteArray>{} << QByteArray("000001");
+        QTest::newRow("after 000123") << QList<QByteArray>{"000009", "000123"} << QByteArray("000124");
+        QTest::newRow("greatest code with a letter") << QList<QByteArray>{"000123", "00012A"} << QByteArray("000001");
+        QTest::newRow("after 999999") << QList<QByteArray>{"999999"} << QByteArray("1000000");
+        QTest::newRow("too large for 32 bits") << QList<QByteArray>{"99999999999"} << QByteArray("000001");
+    }
+    void nextCodeFollowsTheGreatestCodeOfTheWholeTable() {
+        QFETCH(QList<QByteArray>, codes);
+        QFETCH(QByteArray, expected);
+        for (const QByteArray& code : codes)
+            Rows::component(*other, code, "Componente " + code, code == codes.last() ? "ALO" : "FIT");
+        dm->Componentes.open();
+        dm->Componentes.insert();
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), expected);
+        QStringList defaults;
+        for (const char* name : {"GRUPO", "UNID", "UNID_VENDA", "DIVISORUNID", "FATORCORRECAO", "FATORDILUICAO",
+                                 "DENSIDADE", "GRUPOF", "USAR_FORMPRECO", "USOCONTINUO", "USAEXCIPIENTE", "CONTROLADA"})
+            defaults << dm->Componentes.fieldByName(name).displayText();
+        QCOMPARE(defaults.join(QLatin1Char('|')), QStringLiteral("FIT|ml|ml|1|1,0000|1,0000|1,0000||S|N|N|Não"));
+        QCOMPARE(dm->Sinonimos.recordCount(), 0);
+        dm->Componentes.cancel();
+    }
+
+    void deletingAComponentDeletesEverySynonymOfItsCode() {
+        Rows::component(*other, "000001", "Camomila");
+        Rows::component(*other, "000002", "Boldo");
+        Rows::synonym(*other, "Macela", "000001");
+        Rows::synonym(*other, "Maçanilha", "000001", "ALO"); // a row another program added
+        Rows::synonym(*other, "Boldo do chile", "000002");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000001")));
+        QCOMPARE(dm->Sinonimos.recordCount(), 2);
+        dm->Componentes.deleteRecord();
+        QCOMPARE(Rows::column(*other, "select APELIDO from SINONIMO"), QList<QByteArray>{"Boldo do chile"});
+        QCOMPARE(Rows::column(*other, "select CODIGO from COMPONEN"), QList<QByteArray>{"000002"});
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Boldo do chile"));
+    }
+
+    void movingReloadsTheSynonymsAndAQuoteIsMatchedLiterally() {
+        Rows::component(*other, "0'1", "Pau d'arco");
+        Rows::component(*other, "000002", "Alecrim");
+        Rows::synonym(*other, "Ipe roxo", "0'1");
+        dm->Componentes.open();
+        QCOMPARE(dm->Sinonimos.recordCount(), 0);
+        dm->Componentes.next();
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Ipe roxo"));
+    }
+
+    void synonymsAreStoredWithTheCurrentComponentsCode() {
+        Rows::component(*other, "000007", "Camomila");
+        dm->Componentes.open();
+        dm->Sinonimos.append();
+        dm->Sinonimos.fieldByName("APELIDO").setAsBytes("Macela");
+        dm->Sinonimos.fieldByName("GRUPO").setAsBytes("FIT");
+        dm->Sinonimos.post();
+        QCOMPARE(Rows::single(*other, "select APELIDO || ' ' || CODIGO from SINONIMO"), QByteArray("Macela 000007"));
+    }
+
+    void aRefusedPostStaysAndIsReportedWhenTheListCloses() {
+        Rows::component(*other, "000001", "Boldo");
+        dm->Componentes.open();
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("COMPONENTE").setAsBytes(QByteArray(70, 'x'));
+        other->execute("alter table COMPONEN add constraint SHORT_NAMES check (char_length(COMPONENTE) < 50)");
+        QVERIFY_THROWS_EXCEPTION(DbError, dm->Componentes.post()); // the refresh after the refused apply
+        QCOMPARE(dm->Componentes.changeCount(), 1);
+        auto& messages = MessageRecorder::installNew();
+        dm->Componentes.close();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown.first().startsWith(
+            QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r000001 - xxx")));
+        QVERIFY(messages.shown.first().contains(QStringLiteral("SHORT_NAMES")));
+    }
+
+    void dollarRateSeesWhatAnotherAttachmentCommitted() {
+        TDM2 dm2;
+        dm2.SQLConnection1.setParam(QStringLiteral("Database"), path);
+        Rows::insert(*other, "COTDOLAR", {"COTDOLAR"}, {Decimal{545, 2}});
+        dm2.CotDolar.open();
+        QCOMPARE(dm2.CotDolar.fieldByName("COTDOLAR").asFloat(), 5.45);
+        dm2.CotDolar.close();
+        other->execute("update COTDOLAR set COTDOLAR = 6.10");
+        dm2.CotDolar.open();
+        QCOMPARE(dm2.CotDolar.fieldByName("COTDOLAR").asFloat(), 6.1);
+        QVERIFY(dm2.SQLConnection1.isOpen() && !dm->sqlcon1.isOpen());
+    }
+};
+
+QTEST_MAIN(DataModuleTest)
+#include "tst_data.moc"
