@@ -82,6 +82,9 @@ public:
     Field* findField(const QByteArray& name) const;
     Field& fieldByName(const QByteArray& name) const;
 
+    // Memory the rows hold, blobs included.
+    std::size_t bytesHeld() const { return store_.bytesHeld() + blobs_.byteCount(); }
+
     // For fields, grids and the provider.
     const RecordLayout& layout() const { return layout_; }
     BlobPool& blobs() { return blobs_; }
