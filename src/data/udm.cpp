@@ -2,11 +2,14 @@
 
 #include "ChainFields.h"
 #include "ConnectionSetup.h"
+#include "RecordScreen.h"
 #include "Statements.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/OperationAborted.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/MessageBoxes.h"
+#include "search/FormatComponentName.h"
 
 #include <limits>
 
@@ -101,10 +104,17 @@ void TDM::DataModuleCreate() {
 }
 
 void TDM::bindRules() {
+    Componentes.BeforeInsert = [this](ClientDataSet& rows) { ComponentesBeforeInsert(rows); };
     Componentes.AfterInsert = [this](ClientDataSet& rows) { ComponentesAfterInsert(rows); };
+    Componentes.BeforeEdit = [this](ClientDataSet& rows) { ComponentesBeforeEdit(rows); };
+    Componentes.BeforePost = [this](ClientDataSet& rows) { ComponentesBeforePost(rows); };
+    Componentes.OnPostError = [this](ClientDataSet& rows, const std::exception& error) {
+        ComponentesPostError(rows, error);
+    };
+    Componentes.AfterPost = [this](ClientDataSet& rows) { ComponentesAfterPost(rows); };
+    Componentes.AfterCancel = [this](ClientDataSet& rows) { ComponentesAfterCancel(rows); };
     Componentes.BeforeDelete = [this](ClientDataSet& rows) { ComponentesBeforeDelete(rows); };
-    Componentes.AfterPost = [this](ClientDataSet&) { ComponentesApplyAndRefresh(); };
-    Componentes.AfterDelete = [this](ClientDataSet&) { ComponentesApplyAndRefresh(); };
+    Componentes.AfterDelete = [this](ClientDataSet& rows) { ComponentesAfterDelete(rows); };
     Componentes.AfterScroll = [this](ClientDataSet& rows) { ComponentesAfterScroll(rows); };
     Componentes.BeforeClose = [this](ClientDataSet& rows) { ComponentesBeforeClose(rows); };
     Sinonimos.AfterInsert = [this](ClientDataSet& rows) { SinonimosAfterInsert(rows); };
@@ -132,6 +142,17 @@ int TDM::NextComponentCode() {
     }
 }
 
+void TDM::ComponentesBeforeInsert(ClientDataSet&) {
+    if (!screen_)
+        return;
+    screen_->DisableCommandButtons();
+    screen_->UnlockDataFields();
+    if (screen_->descriptionUsable()) {
+        screen_->focusDescription();
+        screen_->setDescriptionWritable(true);
+    }
+}
+
 void TDM::ComponentesAfterInsert(ClientDataSet& rows) {
     const int code = NextComponentCode() + 1;
     rows.fieldByName("CODIGO").setAsBytes(sixDigits(code));
@@ -147,6 +168,58 @@ void TDM::ComponentesAfterInsert(ClientDataSet& rows) {
     rows.fieldByName("USOCONTINUO").setAsBytes("N");
     rows.fieldByName("USAEXCIPIENTE").setAsBytes("N");
     rows.fieldByName("CONTROLADA").setAsBytes(Win1252::fromUnicode(QStringLiteral("Não")));
+    if (screen_ && screen_->descriptionUsable())
+        screen_->focusDescription();
+}
+
+void TDM::ComponentesBeforeEdit(ClientDataSet&) {
+    if (!screen_ || !screen_->mainPanelVisible())
+        return;
+    screen_->DisableCommandButtons();
+    screen_->UnlockDataFields();
+    if (screen_->descriptionUsable()) {
+        screen_->setDescriptionWritable(true);
+        screen_->focusDescription();
+    }
+}
+
+void TDM::ComponentesBeforePost(ClientDataSet& rows) {
+    Field& description = rows.fieldByName("COMPONENTE");
+    const QByteArray typed = screen_ ? screen_->descriptionText() : description.asBytes();
+    const QByteArray normal = FormatComponentName(typed);
+    description.setAsBytes(normal);
+    if (screen_)
+        screen_->setDescriptionText(description.asBytes());
+    const QByteArray code = screen_ ? screen_->codeText() : rows.fieldByName("CODIGO").asBytes();
+    if (normal.isEmpty() || code.isEmpty()) {
+        MessageBoxes::current().show(QStringLiteral("Descrição e/ou Código em branco. Cadastro será Cancelado."));
+        rows.cancel();
+        throw OperationAborted();
+    }
+}
+
+void TDM::ComponentesPostError(ClientDataSet&, const std::exception& error) {
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    MessageBoxes::current().show(dbError ? dbError->message() : QString::fromLocal8Bit(error.what()));
+}
+
+void TDM::ComponentesAfterPost(ClientDataSet&) {
+    if (screen_) {
+        screen_->LockDataFields();
+        screen_->EnableCommandButtons();
+    }
+    ComponentesApplyAndRefresh();
+}
+
+void TDM::ComponentesAfterCancel(ClientDataSet&) {
+    if (!screen_)
+        return;
+    screen_->LockDataFields();
+    screen_->EnableCommandButtons();
+}
+
+void TDM::ComponentesAfterDelete(ClientDataSet&) {
+    ComponentesApplyAndRefresh();
 }
 
 void TDM::ComponentesBeforeDelete(ClientDataSet& rows) {

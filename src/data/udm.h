@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class RecordScreen;
+
 // The main data module: the main and tutorial connections, every dataset chain of the module, the plain
 // queries, and the rules that run when components, synonyms and tutorial pages change.
 class TDM : public QObject {
@@ -19,6 +21,9 @@ public:
 
     // The create handler: points sqlcon1 at the suite's server. An error here leaves the rest undone.
     void DataModuleCreate();
+
+    // The screen the component rules switch between its browse and edit modes; none in tests of the data.
+    void setScreen(RecordScreen* screen) { screen_ = screen; }
 
     Connection sqlcon1;
     Connection SQLConnection1;
@@ -79,8 +84,15 @@ public:
     // The greatest component number in use over the whole table; 0 when there is none or it is no number.
     int NextComponentCode();
 
-    // Record rules that need nothing of the screen.
+    // The component rules.
+    void ComponentesBeforeInsert(ClientDataSet& dataSet);
     void ComponentesAfterInsert(ClientDataSet& dataSet);
+    void ComponentesBeforeEdit(ClientDataSet& dataSet);
+    void ComponentesBeforePost(ClientDataSet& dataSet);
+    void ComponentesPostError(ClientDataSet& dataSet, const std::exception& error);
+    void ComponentesAfterPost(ClientDataSet& dataSet);
+    void ComponentesAfterCancel(ClientDataSet& dataSet);
+    void ComponentesAfterDelete(ClientDataSet& dataSet);
     void ComponentesBeforeDelete(ClientDataSet& dataSet);
     void ComponentesAfterScroll(ClientDataSet& dataSet);
     void ComponentesBeforeClose(ClientDataSet& dataSet);
@@ -98,6 +110,8 @@ public:
 
 private:
     void bindRules();
+
+    RecordScreen* screen_ = nullptr;
 };
 
 extern TDM* DM;

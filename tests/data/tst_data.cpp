@@ -181,7 +181,7 @@ private slots:
         dm->Componentes.close();
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown.first().startsWith(
-            QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r000001 - xxx")));
+            QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r000001 - Xxx")));
         QVERIFY(messages.shown.first().contains(QStringLiteral("SHORT_NAMES")));
     }
 
