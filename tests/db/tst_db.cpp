@@ -239,6 +239,25 @@ private slots:
         QCOMPARE(chain.rows.recNo(), 4);
     }
 
+    void aBlobIsReadWhenFirstUsedEvenAfterAnotherWorkstationChangedIt() {
+        Rows::insert(*connection, "COMPONEN", {"CODIGO", "GRUPO", "FICHATECNICA"},
+                     {QByteArray("000001"), QByteArray("FIT"), DbValue::Blob{"antiga"}});
+        Rows::insert(*connection, "COMPONEN", {"CODIGO", "GRUPO", "FICHATECNICA"},
+                     {QByteArray("000002"), QByteArray("FIT"), DbValue::Blob{"outra"}});
+        ComponentChain chain(*connection);
+        chain.rows.open();
+        auto other = TestConnection::to(connection->database());
+        other->execute("update COMPONEN set FICHATECNICA = 'nova' where CODIGO = '000001'");
+        other->execute("delete from COMPONEN where CODIGO = '000002'");
+        Rows::single(*other, "select count(*) from COMPONEN"); // lets the server collect the old versions
+        other.reset();
+        const QByteArray first = chain.rows.fieldByName("FICHATECNICA").asBytes();
+        QVERIFY2(first == "antiga" || first == "nova", first.constData());
+        chain.rows.next();
+        const QByteArray second = chain.rows.fieldByName("FICHATECNICA").asBytes();
+        QVERIFY2(second == "outra" || second.isEmpty(), second.constData());
+    }
+
     void editOnAnEmptyListInserts() {
         ComponentChain chain(*connection);
         chain.rows.open();

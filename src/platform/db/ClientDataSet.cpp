@@ -1,10 +1,14 @@
 #include "ClientDataSet.h"
 
+#include "BlobIo.h"
+#include "Connection.h"
 #include "DataSource.h"
 #include "DbError.h"
 #include "Provider.h"
 #include "RecordCodec.h"
 #include "SqlDataSet.h"
+#include "SqlQuery.h"
+#include "Transaction.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +36,38 @@ void ClientDataSet::fetch() {
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
     layout_ = provider_->dataSet().fetchAll(defs_, store_, blobs_);
+    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+}
+
+// A blob is read when first used, by its id; should the server have dropped that version since the list was
+// read (another workstation changed or deleted the row), the row's blob is read again by its key.
+QByteArray ClientDataSet::loadBlob(const std::uint8_t* id, const std::uint8_t* record) {
+    Connection& connection = provider_->dataSet().connection();
+    try {
+        auto transaction = connection.startTransaction();
+        ISC_QUAD quad;
+        std::memcpy(&quad, id, sizeof quad);
+        QByteArray bytes = BlobIo::read(*transaction, quad);
+        transaction->commit();
+        return bytes;
+    } catch (const DbError& error) {
+        if (error.isConnectionLost() || provider_->keyFields().isEmpty())
+            throw;
+    }
+    const auto offset = unsigned(id - record);
+    const auto column = std::find_if(layout_.columns().begin(), layout_.columns().end(),
+                                     [offset](const ColumnSlot& slot) { return slot.offset == offset; });
+    QByteArrayList conditions;
+    std::vector<DbValue> keys;
+    for (const QByteArray& key : provider_->keyFields()) {
+        conditions << key + " = ?";
+        keys.push_back(RecordCodec::read(layout_.columns()[std::size_t(layout_.indexOf(key))], record, blobs_));
+    }
+    SqlQuery row(name_, connection);
+    row.setSql("select " + column->name + " from " + provider_->tableName() + " where " + conditions.join(" and "),
+               keys);
+    row.open();
+    return row.isEmpty() ? QByteArray() : row.fieldByName(column->name).asBytes();
 }
 
 void ClientDataSet::buildFields() {

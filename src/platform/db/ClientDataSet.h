@@ -97,6 +97,7 @@ public:
 
 private:
     void fetch();
+    QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
     void checkActive() const;

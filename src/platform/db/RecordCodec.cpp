@@ -5,6 +5,9 @@
 namespace {
 constexpr qint64 JulianDayOfServerEpoch = 2400001; // 17 November 1858
 constexpr std::uint32_t FractionsPerSecond = 10000;
+// In the high half of a blob column: the low half is a pool index, not a server blob id (whose high half is
+// a relation number, never this).
+constexpr std::uint32_t PoolMarker = 0xFFFFFFFFu;
 
 template <typename T> T load(const std::uint8_t* at) {
     T value;
@@ -66,14 +69,24 @@ void RecordCodec::writeText(const ColumnSlot& slot, std::uint8_t* record, const 
     markPresent(slot, record);
 }
 
+bool RecordCodec::blobInPool(const ColumnSlot& slot, const std::uint8_t* record) {
+    return load<std::uint32_t>(record + slot.offset + 4) == PoolMarker;
+}
+
 std::uint32_t RecordCodec::blobIndex(const ColumnSlot& slot, const std::uint8_t* record) {
     return load<std::uint32_t>(record + slot.offset);
 }
 
 void RecordCodec::setBlobIndex(const ColumnSlot& slot, std::uint8_t* record, std::uint32_t index) {
     store(record + slot.offset, index);
-    store<std::uint32_t>(record + slot.offset + 4, 0);
+    store<std::uint32_t>(record + slot.offset + 4, PoolMarker);
     markPresent(slot, record);
+}
+
+const QByteArray& RecordCodec::blobBytes(const ColumnSlot& slot, const std::uint8_t* record, const BlobPool& blobs) {
+    if (blobInPool(slot, record))
+        return blobs.at(blobIndex(slot, record));
+    return blobs.resolve(record + slot.offset, record);
 }
 
 QDateTime RecordCodec::toDateTime(std::int32_t days, std::uint32_t fractions) {
@@ -111,7 +124,7 @@ DbValue RecordCodec::read(const ColumnSlot& slot, const std::uint8_t* record, co
     case FieldType::Date:
         return toDate(load<std::int32_t>(at));
     case FieldType::Blob:
-        return DbValue::Blob{blobs.at(blobIndex(slot, record))};
+        return DbValue::Blob{blobBytes(slot, record, blobs)};
     }
     return {};
 }

@@ -20,9 +20,11 @@ public:
     static QByteArray readText(const ColumnSlot& slot, const std::uint8_t* record);
     static void writeText(const ColumnSlot& slot, std::uint8_t* record, const QByteArray& text);
 
-    // Blob ids in a fetched record are replaced by pool indexes.
+    // A blob column holds the server's blob id until its contents are in the pool, then a pool index.
+    static bool blobInPool(const ColumnSlot& slot, const std::uint8_t* record);
     static std::uint32_t blobIndex(const ColumnSlot& slot, const std::uint8_t* record);
     static void setBlobIndex(const ColumnSlot& slot, std::uint8_t* record, std::uint32_t index);
+    static const QByteArray& blobBytes(const ColumnSlot& slot, const std::uint8_t* record, const BlobPool& blobs);
 
     // The server's date and time forms.
     static QDateTime toDateTime(std::int32_t days, std::uint32_t fractions);

@@ -32,7 +32,7 @@ RecordLayout SqlDataSet::fetchAll(const std::vector<FieldDef>& fields, RecordSto
         {
             auto cursor = statement.open(*transaction, params_, layout);
             std::uint8_t* record = store.allocate();
-            while (cursor->fetch(record, &blobs)) {
+            while (cursor->fetch(record, nullptr)) {
                 store.rows().push_back(record);
                 record = store.allocate();
             }

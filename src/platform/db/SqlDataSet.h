@@ -25,7 +25,8 @@ public:
     const QByteArray& commandText() const { return sql_; }
     const std::vector<DbValue>& params() const { return params_; }
 
-    // Fetches every row in a read transaction committed right after the fetch.
+    // Fetches every row in a read transaction committed right after the fetch. Blob columns keep the
+    // server's blob ids; the dataset reads a blob when it is first used.
     RecordLayout fetchAll(const std::vector<FieldDef>& fields, RecordStore& store, BlobPool& blobs);
     std::vector<FieldDef> serverFields();
 

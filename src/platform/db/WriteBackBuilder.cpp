@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "RecordCodec.h"
 
+#include <cstring>
+
 WriteBackBuilder::WriteBackBuilder(const QByteArray& table, const QList<QByteArray>& keyFields,
                                    const RecordLayout& layout, const BlobPool& blobs)
     : table_(table), keyFields_(keyFields), layout_(layout), blobs_(blobs) {}
@@ -85,8 +87,11 @@ bool WriteBackBuilder::differs(const ColumnSlot& column, const std::uint8_t* a, 
     const bool bNull = RecordCodec::isNull(column, b);
     if (aNull || bNull)
         return aNull != bNull;
-    if (column.type == FieldType::Blob)
-        return blobs_.at(RecordCodec::blobIndex(column, a)) != blobs_.at(RecordCodec::blobIndex(column, b));
+    if (column.type == FieldType::Blob) {
+        if (std::memcmp(a + column.offset, b + column.offset, 8) == 0)
+            return false; // the same blob, read or not
+        return RecordCodec::blobBytes(column, a, blobs_) != RecordCodec::blobBytes(column, b, blobs_);
+    }
     if (column.type == FieldType::Text)
         return RecordCodec::readText(column, a) != RecordCodec::readText(column, b);
     return RecordCodec::read(column, a, blobs_).toText() != RecordCodec::read(column, b, blobs_).toText();

@@ -1,0 +1,21 @@
+#include "platform/ui/SafeHandler.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/OperationAborted.h"
+#include "platform/ui/MessageBoxes.h"
+
+void SafeHandler::run(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const OperationAborted&) {
+        // already told
+    } catch (const DbError& error) {
+        MessageBoxes::current().showException(error.message());
+    } catch (const std::exception& error) {
+        MessageBoxes::current().showException(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+std::function<void()> SafeHandler::wrap(std::function<void()> handler) {
+    return [handler = std::move(handler)] { run(handler); };
+}

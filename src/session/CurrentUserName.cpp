@@ -1,0 +1,3 @@
+#include "CurrentUserName.h"
+
+QByteArray CurrentUserName;
