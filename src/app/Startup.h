@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 class TDM;
@@ -25,8 +24,6 @@ public:
     const QStringList& creationOrder() const { return created_; }
 
 private:
-    void guarded(const std::function<void()>& createHandler);
-
     std::unique_ptr<TFormCadCaps> form_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TForm2> form2_;

@@ -3,10 +3,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ProgramEndRequested.h"
 
 void SafeHandler::run(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const ProgramEndRequested&) {
+        throw; // the program ends; nothing may swallow that
     } catch (const OperationAborted&) {
         // already told
     } catch (const DbError& error) {
