@@ -75,16 +75,16 @@ double seconds(const std::function<void()>& work, int repeats = 3) {
     return best;
 }
 
-// The same statement through the client layer, keeping nothing: one buffer, blobs read and dropped.
+// The same statement through the client layer, keeping nothing: one buffer, blob ids left unread as the
+// list leaves them until a blob is used.
 void bareFetch(Connection& connection, const QByteArray& sql) {
     Statement statement(connection, sql);
     const RecordLayout layout = statement.layout(ChainFields::componentes());
     std::vector<std::uint8_t> record(layout.size());
-    BlobPool blobs;
     auto transaction = connection.startTransaction();
     auto cursor = statement.open(*transaction, {}, layout);
-    while (cursor->fetch(record.data(), &blobs))
-        blobs.clear();
+    while (cursor->fetch(record.data(), nullptr)) {
+    }
     cursor->close();
     transaction->commit();
 }
@@ -93,7 +93,7 @@ double isqlSeconds(const QString& location, const QByteArray& sql) {
     const QString script = QString::fromLatin1(Folder) + QStringLiteral("/query.sql");
     QFile file(script);
     file.open(QIODevice::WriteOnly);
-    file.write("set blob all;\nset count off;\n" + sql + ";\n");
+    file.write("set blob off;\nset count off;\n" + sql + ";\n");
     file.close();
     return seconds([&] {
         QProcess isql;
