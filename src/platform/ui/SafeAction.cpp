@@ -1,0 +1,17 @@
+#include "platform/ui/SafeAction.h"
+
+#include "platform/db/ClientDataSet.h"
+#include "platform/ui/SafeHandler.h"
+
+bool SafeAction::completed(const std::function<void()>& action) {
+    bool done = false;
+    SafeHandler::run([&] {
+        action();
+        done = true;
+    });
+    return done;
+}
+
+bool SafeAction::edit(ClientDataSet& dataSet) {
+    return dataSet.isEditing() || (completed([&] { dataSet.edit(); }) && dataSet.isEditing());
+}
