@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/DataControl.h"
+#include "platform/ui/FieldLink.h"
+
+#include <QLineEdit>
+
+class DataSource;
+class Field;
+
+// A one-line edit bound to a field of a dataset. Unfocused, or while the dataset browses, it shows the
+// field's display text ("1.234,5000"); focused while the dataset edits, its edit text ("1234,5"). Typing
+// into it (unless it is read-only) puts a browsing dataset into edit state first. What was typed goes into
+// the field when the focus leaves and when the dataset asks for it before a post; an empty text makes the
+// field null. A text that the field refuses is reported and the focus stays. Text changed while the dataset
+// browses (by code: the user cannot) is dropped on leaving, so the record stays as it is. Esc that no
+// button takes brings back the field's value. Read-only and enabled are the line edit's own properties.
+class DBEdit : public QLineEdit, public DataControl {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const;
+    void setDataField(const QByteArray& fieldName);
+    const QByteArray& dataField() const;
+    // The bound field while its dataset is open, else nullptr.
+    Field* field() const;
+
+    // At most this many characters can be typed; 0 (the default) takes the width of a text field. Unlike
+    // QLineEdit's own limit it never cuts a longer value shown from the field.
+    void setMaxLength(int length);
+    int maxLength() const;
+    // An entry mask in the suite's form ("!99/99/00;1;_"); empty (the default) takes the field's own mask.
+    void setEditMask(const QString& mask);
+    const QString& editMask() const;
+
+    // Stores the typed text in the field now, as a post does; throws what the field throws.
+    void updateRecord();
+    // True while the shown text differs from the field because it was changed here.
+    bool hasTypedText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusEntered() override;
+    bool focusLeaving() override;
+
+private:
+    void showField();
+    void applyMask();
+    QString typedText() const;
+    int typingLimit() const;
+    bool acceptsCharacter(QChar character) const;
+    bool exceedsLimit(const QKeyEvent* event) const;
+    bool startEditing();
+    bool wholeTextIsSelected() const;
+
+    FieldLink link_;
+    int maxLength_ = 0;
+    QString editMask_;
+    bool focused_ = false;
+};

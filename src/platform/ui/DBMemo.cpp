@@ -1,0 +1,84 @@
+#include "platform/ui/DBMemo.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/FocusTracker.h"
+#include "platform/ui/KeyRouter.h"
+#include "platform/ui/TypingKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+QString withLineFeeds(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+    setTabChangesFocus(true);
+    link_.Show = [this] { showField(); };
+    link_.TypedText = [this] { return textForField(); };
+    connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::textChangedByUser);
+    FocusTracker::install();
+    KeyRouter::install();
+}
+
+void DBMemo::setDataSource(DataSource* source) {
+    link_.setDataSource(source);
+}
+
+DataSource* DBMemo::dataSource() const {
+    return link_.dataSource();
+}
+
+void DBMemo::setDataField(const QByteArray& fieldName) {
+    link_.setFieldName(fieldName);
+}
+
+const QByteArray& DBMemo::dataField() const {
+    return link_.fieldName();
+}
+
+Field* DBMemo::field() const {
+    return link_.field();
+}
+
+QString DBMemo::textForField() const {
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void DBMemo::updateRecord() {
+    link_.store();
+}
+
+void DBMemo::showField() {
+    const Field* shown = field();
+    const QString value = shown ? withLineFeeds(shown->asString()) : QString();
+    // The same text set again would move the cursor to the start.
+    if (value != toPlainText())
+        setPlainText(value);
+}
+
+void DBMemo::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && field() && TypingKeys::changesText(event, true)) {
+        if (!link_.canModify()) {
+            QApplication::beep();
+            return;
+        }
+        if (!link_.startEditing())
+            return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void DBMemo::focusEntered() {
+    link_.showValue();
+}
+
+bool DBMemo::focusLeaving() {
+    return link_.storeOnLeaving();
+}

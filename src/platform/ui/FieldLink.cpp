@@ -1,0 +1,89 @@
+#include "platform/ui/FieldLink.h"
+
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Provider.h"
+#include "platform/ui/SafeAction.h"
+
+#include <QScopedValueRollback>
+
+FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+
+void FieldLink::setDataSource(DataSource* source) {
+    if (source_ == source)
+        return;
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) {
+        connect(source_, &DataSource::dataSetChanged, this, &FieldLink::showValue);
+        connect(source_, &DataSource::fieldChanged, this, &FieldLink::fieldChanged);
+        connect(source_, &DataSource::updateRecordRequested, this, &FieldLink::store);
+    }
+    showValue();
+}
+
+DataSource* FieldLink::dataSource() const {
+    return source_;
+}
+
+void FieldLink::setFieldName(const QByteArray& name) {
+    fieldName_ = name;
+    showValue();
+}
+
+ClientDataSet* FieldLink::dataSet() const {
+    ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
+    return dataSet && dataSet->active() ? dataSet : nullptr;
+}
+
+Field* FieldLink::field() const {
+    ClientDataSet* open = dataSet();
+    return open && !fieldName_.isEmpty() ? open->findField(fieldName_) : nullptr;
+}
+
+bool FieldLink::editing() const {
+    ClientDataSet* open = dataSet();
+    return open && open->isEditing();
+}
+
+bool FieldLink::canModify() const {
+    ClientDataSet* open = dataSet();
+    return open && !(open->provider() && open->provider()->readOnly());
+}
+
+bool FieldLink::startEditing() {
+    ClientDataSet* open = dataSet();
+    if (!open || !field() || open->isEditing())
+        return true;
+    return SafeAction::edit(*open);
+}
+
+void FieldLink::showValue() {
+    QScopedValueRollback guard(showing_, true);
+    if (Show)
+        Show();
+    typed_ = false;
+}
+
+void FieldLink::textChangedByUser() {
+    if (!showing_)
+        typed_ = true;
+}
+
+void FieldLink::fieldChanged(int fieldIndex) {
+    if (Field* shown = field(); shown && shown->index() == fieldIndex)
+        showValue();
+}
+
+void FieldLink::store() {
+    Field* target = field();
+    if (!typed_ || !target || !editing() || !TypedText)
+        return;
+    target->setAsString(TypedText());
+    typed_ = false;
+}
+
+bool FieldLink::storeOnLeaving() {
+    return SafeAction::completed([this] { store(); });
+}

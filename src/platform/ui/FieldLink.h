@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class ClientDataSet;
+class DataSource;
+class Field;
+
+// What a single-field control shares with its field: it shows the value again whenever the row, the state or
+// the value changes, remembers whether the user changed the shown text, and hands that text to the field
+// before a post or when the focus leaves.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldLink(QObject* parent);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const;
+    void setFieldName(const QByteArray& name);
+    const QByteArray& fieldName() const { return fieldName_; }
+
+    // The bound dataset while it is open, else nullptr.
+    ClientDataSet* dataSet() const;
+    // The bound field while its dataset is open, else nullptr.
+    Field* field() const;
+    bool editing() const;
+    // False for a dataset whose provider is read only.
+    bool canModify() const;
+
+    // Puts a browsing dataset into edit state, as typing does; false (after telling the user why) when it
+    // did not go into edit.
+    bool startEditing();
+
+    // The control shows the field's value (Show), and tells the link when the user changed it.
+    std::function<void()> Show;
+    // The text to store, as the control holds it.
+    std::function<QString()> TypedText;
+    void showValue();
+    void textChangedByUser();
+    bool hasTypedText() const { return typed_; }
+
+    // Stores the typed text in the field while the dataset is editing; throws what the field throws.
+    void store();
+    // The same on leaving the control: an error is shown and false returned, so that the focus stays.
+    bool storeOnLeaving();
+
+private:
+    void fieldChanged(int fieldIndex);
+
+    QPointer<DataSource> source_;
+    QByteArray fieldName_;
+    bool typed_ = false;
+    bool showing_ = false;
+};
