@@ -32,6 +32,7 @@ bool Startup::createObjects() {
     DM = dm_.get();
     created_ << QStringLiteral("DM");
     SafeHandler::run([this] { dm_->DataModuleCreate(); });
+    form_->bindDataSources();
 
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();

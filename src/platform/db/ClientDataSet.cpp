@@ -200,7 +200,7 @@ void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& k
     while (row < recordCount() && field.asBytesAt(row) < key)
         ++row;
     current_ = std::min(row, recordCount() - 1);
-    bof_ = eof_ = false;
+    bof_ = eof_ = isEmpty();
     scrolled();
 }
 

@@ -67,6 +67,8 @@ public:
     void cancel();
     void deleteRecord();
     bool modified() const { return modified_; }
+    // Where a row being inserted will stand once posted (0-based).
+    int insertPosition() const { return insertPosition_; }
     // Posts a changed row being edited or inserted, cancels an unchanged one.
     void checkBrowseMode();
 

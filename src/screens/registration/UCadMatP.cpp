@@ -1,15 +1,47 @@
 #include "UCadMatP.h"
 
-#include "settings/LoadSuiteSettings.h"
+#include "ScreenColours.h"
 
+#include "data/UDM2.h"
+#include "data/udm.h"
+#include "platform/text/Win1252.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/DialogRoles.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/SafeHandler.h"
+#include "session/CurrentUserName.h"
+#include "session/GetWindowsUserName.h"
+#include "settings/LoadSuiteSettings.h"
+#include "settings/SuiteSettings.h"
+
+#include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 TFormCadCaps* FormCadCaps = nullptr;
 
 TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormCadCaps"));
     setWindowTitle(QStringLiteral("  Cadastro de Fitoterápicos"));
+    buildMainPanel();
+    buildButtonBar();
+    buildDataFields();
+    bindFieldRules();
+    buildLoginPanel();
+    buildTablePanel();
+    buildTechnicalSheetPanel();
+    buildLotPanel();
+    buildSupplierPanel();
+    buildSearchPanels();
+    buildSynonymPanel();
+    bindHelpSubjects();
+    DialogRoles::of(this).setCancelButton(BotFecharComp);
 }
 
 TFormCadCaps::~TFormCadCaps() {
@@ -17,9 +49,151 @@ TFormCadCaps::~TFormCadCaps() {
         FormCadCaps = nullptr;
 }
 
+// ---- window lifecycle
+
 void TFormCadCaps::FormCreate() {
     resize(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LoadSuiteSettings();
+}
+
+void TFormCadCaps::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    QTimer::singleShot(0, this, [this] { SafeHandler::run([this] { FormActivate(); }); });
+}
+
+void TFormCadCaps::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TFormCadCaps::FormActivate() {
+    activated_ = true;
+    DM->Componentes.open();
+    ScreenColours::paint(this, SuiteSettings::instance().screenColour());
+    ScreenColours::paint(PainelComponentes, SuiteSettings::instance().screenColour());
+    PainelComponentes->show();
+    LockDataFields();
+    checkDollarRate();
+    loadCategories();
+    DisableCommandButtons();
+    CurrentUserName = GetWindowsUserName().left(CurrentUserNameCapacity);
+    EditNome->setText(Win1252::toUnicode(CurrentUserName));
+    PainelLogin->setGeometry(152, 109, 331, 130);
+    PainelLogin->show();
+    PainelLogin->raise();
+    if (EditSenhaU->isEnabled() && EditSenhaU->isVisible())
+        EditSenhaU->setFocus();
+    DialogRoles::of(this).setCancelButton(BotCancSenha);
+    DBNavigator1->setEnabled(false);
+    DBEdit1->setEnabled(false);
+    PainelComponentes->hide();
+}
+
+// The adjustment factor used as dollar rate must exist and not be 0 before anyone works here.
+void TFormCadCaps::checkDollarRate() {
+    ClientDataSet& rate = DM2->CotDolar;
+    rate.open();
+    if (rate.isEmpty()) {
+        MessageBoxes::current().show(
+            QStringLiteral("Favor informar o Fator de Ajuste no módulo \"Tabelas\" antes de prosseguir."));
+        DM->Componentes.close();
+        rate.close();
+        QTimer::singleShot(0, this, &QWidget::close); // once this handler has finished
+    } else if (rate.fieldByName("COTDOLAR").asDecimal().units == 0) {
+        MessageBoxes::current().show(
+            QStringLiteral("Favor informar o Fator de Ajustre no módulo \"Tabelas\" antes de prosseguir."));
+        DM->Componentes.close();
+        rate.close();
+    }
+    rate.close();
+}
+
+void TFormCadCaps::loadCategories() {
+    ClientDataSet& groups = DM->GruposF;
+    groups.open();
+    groups.first();
+    DBCBGrupo->clear();
+    for (int row = 0; row < groups.recordCount(); ++row)
+        DBCBGrupo->addItem(Win1252::toUnicode(groups.fieldByName("GRUPO").asBytesAt(row)));
+    groups.close();
+}
+
+void TFormCadCaps::FormClose() {
+    for (ClientDataSet* list : {&DM->Componentes, &DM2->CotDolar}) {
+        try {
+            list->close();
+        } catch (const std::exception&) {
+            // the window closes anyway
+        }
+    }
+}
+
+void TFormCadCaps::BotFecharCompClick() {
+    close();
+}
+
+// ---- switching routines
+
+QList<QWidget*> TFormCadCaps::commandButtons() const {
+    return {botgradecomp, botsinonimos, BotPesqcomp, BotFichaTec, BotFecharComp};
+}
+
+QList<QWidget*> TFormCadCaps::lockableFields() const {
+    return {DBEdit2,    DBEdit3,   DBEdit4,          DBEdit5,      DBEdit50,
+            DBEditUnid, DBCBGrupo, DBEditFornecedor, DBECValidade, DBEditValidadeProdManip};
+}
+
+void TFormCadCaps::DisableCommandButtons() {
+    for (QWidget* button : commandButtons())
+        button->setEnabled(false);
+}
+
+void TFormCadCaps::EnableCommandButtons() {
+    for (QWidget* button : commandButtons())
+        button->setEnabled(true);
+}
+
+void TFormCadCaps::LockDataFields() {
+    DBEdit1->setEnabled(true);
+    for (QWidget* field : lockableFields())
+        field->setEnabled(false);
+}
+
+void TFormCadCaps::UnlockDataFields() {
+    DBEdit1->setEnabled(true);
+    for (QWidget* field : lockableFields())
+        field->setEnabled(true);
+}
+
+bool TFormCadCaps::mainPanelVisible() const {
+    return !PainelComponentes->isHidden();
+}
+
+bool TFormCadCaps::descriptionUsable() const {
+    return DBEdit1->isEnabled() && !DBEdit1->isHidden();
+}
+
+void TFormCadCaps::focusDescription() {
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormCadCaps::setDescriptionWritable(bool writable) {
+    DBEdit1->setReadOnly(!writable);
+}
+
+QByteArray TFormCadCaps::descriptionText() const {
+    return Win1252::fromUnicode(DBEdit1->text());
+}
+
+void TFormCadCaps::setDescriptionText(const QByteArray& text) {
+    DBEdit1->setText(Win1252::toUnicode(text));
+}
+
+QByteArray TFormCadCaps::codeText() const {
+    return Win1252::fromUnicode(DBEdit50->text());
 }

@@ -1,0 +1,3 @@
+#include "HelpSubject.h"
+
+QByteArray HelpSubject;

@@ -1,0 +1,3 @@
+#include "UCadMatP.h"
+
+void TFormCadCaps::buildLotPanel() {}

@@ -1,0 +1,5 @@
+#include "UCadMatP.h"
+
+void TFormCadCaps::buildTablePanel() {}
+
+void TFormCadCaps::botgradecompClick() {}

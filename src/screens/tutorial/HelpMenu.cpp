@@ -1,0 +1,3 @@
+#include "screens/registration/UCadMatP.h"
+
+void TFormCadCaps::ManualdeOperao1Click() {}

@@ -1,0 +1,5 @@
+#include "screens/registration/UCadMatP.h"
+
+void TFormCadCaps::buildSearchPanels() {}
+
+void TFormCadCaps::BotPesqcompClick() {}

@@ -1,0 +1,5 @@
+#include "screens/registration/UCadMatP.h"
+
+void TFormCadCaps::buildSynonymPanel() {}
+
+void TFormCadCaps::botsinonimosClick() {}

@@ -1,0 +1,107 @@
+// The login check of the registration screen: who may work, and on which workstation.
+#include "screens/registration/UCadMatP.h"
+
+#include "AllocateWorkstation.h"
+#include "CurrentUserName.h"
+#include "EncodeCredential.h"
+
+#include "data/udm.h"
+#include "platform/text/AsciiCase.h"
+#include "platform/text/Win1252.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/DialogRoles.h"
+#include "platform/ui/FocusMoves.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString notAuthorised(const QString& typedName) {
+    return QStringLiteral("Usuário ") + typedName + QStringLiteral(" não autorizado");
+}
+
+// The access mark: the second character of ACESSO, less 3, is the first letter of the name.
+bool accessMarkMatches(const QByteArray& access, const QByteArray& name) {
+    if (access.size() < 2 || name.isEmpty())
+        return false;
+    return char(quint8(quint8(access[1]) - 3)) == name[0];
+}
+} // namespace
+
+void TFormCadCaps::EditNomeExit() {
+    EditNome->setText(Win1252::toUnicode(AsciiCase::upper(Win1252::fromUnicode(EditNome->text()))));
+}
+
+void TFormCadCaps::EditNomeKeyPress(QChar& key) {
+    if (key != QLatin1Char('\r'))
+        return;
+    key = QChar();
+    FocusMoves::selectNext(EditNome);
+}
+
+void TFormCadCaps::EditSenhaUKeyPress(QChar& key) {
+    if (key != QLatin1Char('\r'))
+        return;
+    key = QChar();
+    CheckUserLogin();
+}
+
+void TFormCadCaps::BotOkSenhaClick() {
+    CheckUserLogin();
+}
+
+void TFormCadCaps::BotCancSenhaClick() {
+    PainelLogin->hide();
+    close();
+}
+
+void TFormCadCaps::CheckUserLogin() {
+    if (EditNome->text().isEmpty()) {
+        MessageBoxes::current().show(QStringLiteral("Não foi informado o Nome do Usuário."));
+        FocusMoves::trySetFocus(EditNome);
+        return;
+    }
+    ClientDataSet& users = DM->Usuarios;
+    users.open();
+    const QByteArray typedName = AsciiCase::upper(Win1252::fromUnicode(EditNome->text()));
+    const QByteArray candidate = typedName.left(CurrentUserNameCapacity);
+    if (!users.locate("USUARIO", EncodeCredential(typedName))) {
+        MessageBoxes::current().show(notAuthorised(EditNome->text()));
+        FocusMoves::trySetFocus(EditNome);
+        users.close();
+        return;
+    }
+    const QByteArray password = AsciiCase::upper(Win1252::fromUnicode(EditSenhaU->text()));
+    if (EncodeCredential(password) != users.fieldByName("SENHA").asBytes()) {
+        MessageBoxes::current().show(QStringLiteral("Senha incorreta. Tente novamente."));
+        FocusMoves::trySetFocus(EditSenhaU);
+        users.close();
+        return;
+    }
+    const QByteArray access = users.fieldByName("ACESSO").asBytes();
+    users.close();
+    if (!accessMarkMatches(access, candidate)) {
+        MessageBoxes::current().show(notAuthorised(EditNome->text()));
+        FocusMoves::trySetFocus(EditNome);
+        return;
+    }
+    PainelComponentes->show();
+    PainelLogin->hide();
+    EditNome->clear();
+    EditSenhaU->clear();
+    DialogRoles::of(this).setCancelButton(BotFecharComp);
+    DBNavigator1->setEnabled(true);
+    DBEdit1->setEnabled(true);
+    FocusMoves::trySetFocus(DBEdit1);
+    EnableCommandButtons();
+
+    CurrentUserName = candidate;
+    if (AllocateWorkstation().isEmpty()) {
+        MessageBoxes::current().show(QStringLiteral("Não foi identificada uma área de trabalho para o usuáro ") +
+                                     Win1252::toUnicode(CurrentUserName));
+        close();
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/db/Decimal.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class Connection;
+class MessageRecorder;
+class TDM;
+class TDM2;
+class TForm2;
+class TFormCadCaps;
+
+// The program's four objects on fresh databases, with a message recorder: the registration screen shown
+// offscreen, activated, and (when asked) with a user logged in.
+class ScreenFixture {
+public:
+    ScreenFixture();
+    ~ScreenFixture();
+
+    // Rows the screen needs before it is activated.
+    void seedDollarRate(const Decimal& rate);
+    void seedUser(const QByteArray& name, const QByteArray& password, bool withWorkstation = true);
+    void seedComponent(const QByteArray& code, const QByteArray& name, const QByteArray& group = "FIT");
+
+    // Creates the four objects in start-up order, on the test databases.
+    void createObjects();
+    // Shows the window and waits for its activation (the login panel).
+    void showAndActivate();
+    // Types the name and password and presses Enter in the password field.
+    void typeLogin(const QByteArray& name, const QByteArray& password);
+    // Everything above for a working session: a dollar rate, a user, the window, the login.
+    void startLoggedIn();
+
+    TFormCadCaps& form() const { return *form_; }
+    MessageRecorder& messages() const { return *messages_; }
+    // An attachment of its own to the main database, as another workstation.
+    Connection& server() const { return *server_; }
+    const QString& mainPath() const { return mainPath_; }
+    QString driveRoot() const { return root_.path(); }
+
+    // The control with that object name; fails the test when it is missing.
+    template <typename W = QWidget> W* find(const char* name) const {
+        W* widget = findControl<W>(name);
+        if (!widget)
+            qFatal("control %s not found", name);
+        return widget;
+    }
+
+private:
+    template <typename W> W* findControl(const char* name) const;
+
+    QTemporaryDir root_;
+    QString mainPath_;
+    MessageRecorder* messages_ = nullptr;
+    std::unique_ptr<Connection> server_;
+    std::unique_ptr<TFormCadCaps> form_;
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TDM2> dm2_;
+};
+
+#include "screens/registration/UCadMatP.h"
+
+template <typename W> W* ScreenFixture::findControl(const char* name) const {
+    return form_ ? form_->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+}
