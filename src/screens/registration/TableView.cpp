@@ -1,5 +1,67 @@
+// The table view: every herbal component in a grid over the screen's own list, even records striped.
 #include "UCadMatP.h"
 
-void TFormCadCaps::buildTablePanel() {}
+#include "ScreenColours.h"
+#include "SidePanelParts.h"
 
-void TFormCadCaps::botgradecompClick() {}
+#include "data/udm.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/FocusMoves.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+constexpr QRect TablePlace(5, 69, 769, 493);
+
+// The grid's row is the record's index: the second, fourth... records are the odd rows.
+void GradeComponentesDrawColumnCell(int row, bool selected, QColor& background, QColor& text) {
+    const int recordNumber = row + 1;
+    if (recordNumber % 2 != 0)
+        return;
+    if (selected) {
+        background = QColor(255, 255, 151);
+        text = ScreenColours::tooltipText();
+    } else {
+        background = ScreenColours::tooltipBackground();
+    }
+}
+} // namespace
+
+void TFormCadCaps::buildTablePanel() {
+    using Parts = SidePanelParts;
+    pnlTabelaComp = Parts::panel(PainelComponentes, "pnlTabelaComp", TablePlace.size());
+    Parts::heading(pnlTabelaComp, QStringLiteral("Tabela de Fitoterápicos"), 24);
+    GradeComponentes = Parts::named(new DBGrid(pnlTabelaComp), "GradeComponentes");
+    GradeComponentes->setGeometry(8, 28, 753, 414);
+    GradeComponentes->setReadOnly(true);
+    GradeComponentes->setRowIndicator(true);
+    GradeComponentes->setColumns({{"COMPONENTE", QStringLiteral(" Descrição"), 280},
+                                  {"CODIGO", QStringLiteral("Código"), 0},
+                                  {"CUSTOUNITR", QStringLiteral("Custo Unit R$"), 78},
+                                  {"UNID", QStringLiteral("Unidade"), 50},
+                                  {"FORNECEDOR", QStringLiteral("Fornecedor"), 180},
+                                  {"VALIDADE", QStringLiteral("Validade"), 64}});
+    GradeComponentes->OnDrawColumnCell = GradeComponentesDrawColumnCell;
+    BitBtn13 = Parts::button(pnlTabelaComp, "BitBtn13", QStringLiteral("&Fechar Tabela de Fitoterápicos"),
+                             Parts::Maroon, QRect(9, 448, 750, 38), [this] { BitBtn13Click(); });
+    onDataModule([this] { GradeComponentes->setDataSource(&DM->DS_Componentes); });
+}
+
+void TFormCadCaps::botgradecompClick() {
+    DisableCommandButtons();
+    LockDataFields();
+    SidePanelParts::showAt(pnlTabelaComp, TablePlace);
+    DBNavigator1->setEnabled(false);
+    FocusMoves::trySetFocus(GradeComponentes);
+}
+
+void TFormCadCaps::BitBtn13Click() {
+    EnableCommandButtons();
+    LockDataFields();
+    DBNavigator1->setEnabled(true);
+    pnlTabelaComp->hide();
+    FocusMoves::trySetFocus(DBEdit1);
+}
