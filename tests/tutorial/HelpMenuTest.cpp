@@ -80,6 +80,7 @@ private slots:
     void ajudaOpensThePagesOfTheHelpSubject_data() {
         QTest::addColumn<bool>("byRightClick");
         QTest::newRow("subject set, menu item triggered") << false;
+        QTest::newRow("right-click on Pes&quisar, menu item clicked") << true;
     }
     void ajudaOpensThePagesOfTheHelpSubject() {
         QFETCH(bool, byRightClick);
