@@ -275,12 +275,16 @@ start_virtual_display() {
 
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "$WINDOW_CAPTION"; }
 
+# Numbers and dates as a Brazilian pharmacy reads them, whatever this machine's locale (env execs the program,
+# so its process id is the program's).
+LOCALE_ENV=(env LANG=pt_BR.UTF-8 LC_ALL= LC_NUMERIC= LC_TIME=)
+
 # No display: run on a virtual one, wait for the main window, keep a screenshot, end the program.
 run_headless() {
     local log=$BUILD_DIR/vorlanx-demo.log shot=$BUILD_DIR/demo-screenshot.png shown=false rc=0
     start_virtual_display
     note "no DISPLAY: running vorlanx on the virtual display $DISPLAY (output: $log)"
-    "$BUILD_DIR/vorlanx" >"$log" 2>&1 &
+    "${LOCALE_ENV[@]}" "$BUILD_DIR/vorlanx" >"$log" 2>&1 &
     PROGRAM_PID=$!
     for _ in $(seq 1 "$WINDOW_WAIT_STEPS"); do
         if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
@@ -303,7 +307,7 @@ run_program() {
     export QUINTARA_DRIVE_ROOT=$DRIVE_ROOT
     if [ -n "${DISPLAY:-}" ]; then
         note "starting vorlanx on $DISPLAY"
-        "$BUILD_DIR/vorlanx"
+        "${LOCALE_ENV[@]}" "$BUILD_DIR/vorlanx"
     else
         run_headless
     fi

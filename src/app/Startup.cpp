@@ -8,6 +8,7 @@
 #include "screens/tutorial/UnitDOC.h"
 
 #include <QApplication>
+#include <QTimer>
 
 Startup::Startup() = default;
 
@@ -48,4 +49,14 @@ bool Startup::createObjects() {
 int Startup::run() {
     form_->show();
     return QApplication::exec();
+}
+
+void Startup::closeOnRequest() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(0, [this] { closeOnRequest(); }); // once its modal loop has returned
+        return;
+    }
+    if (form_)
+        form_->close();
 }

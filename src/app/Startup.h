@@ -19,6 +19,9 @@ public:
     bool createObjects();
     // Shows the main window and runs the event loop until it closes.
     int run();
+    // Closes the program as the user would (a signal from the system): an open help window first, then
+    // the main window, whose close applies what is pending.
+    void closeOnRequest();
 
     // For tests: the order in which the objects were created.
     const QStringList& creationOrder() const { return created_; }

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "platform/db/ShutdownSignals.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/StderrMessageBoxes.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         MessageBoxes::install(std::make_unique<StderrMessageBoxes>());
     Startup startup;
+    ShutdownSignals::redirect([&startup] { startup.closeOnRequest(); });
     if (!startup.createObjects())
         return 0;
     return startup.run();
