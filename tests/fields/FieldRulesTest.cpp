@@ -1,0 +1,146 @@
+// Enter moving on from every field, the highlight of the fields being typed into, and the unit in small letters.
+#include "EditingSteps.h"
+#include "Rows.h"
+#include "ScreenFixture.h"
+
+#include "data/udm.h"
+#include "platform/text/Win1252.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/MessageRecorder.h"
+#include "screens/registration/ScreenColours.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+class FieldRulesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ScreenFixture> screen;
+    QStringList focusTrail;
+
+    TFormCadCaps& form() { return screen->form(); }
+    void followFocus() {
+        connect(qApp, &QApplication::focusChanged, this, [this] { focusTrail << EditingSteps::focusName(); });
+    }
+
+private slots:
+    void init() {
+        screen = std::make_unique<ScreenFixture>();
+        focusTrail.clear();
+    }
+    void cleanup() {
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        screen.reset();
+    }
+
+    void enterWalksTheFieldsAndTheHighlightFollows() {
+        EditingSteps::seedComponent(*screen, "000001", "Camomila");
+        EditingSteps::startEditing(*screen);
+        QVERIFY(ScreenColours::tooltipBackground() != ScreenColours::windowBackground());
+        QWidget* const highlighted[] = {form().DBCBGrupo, form().DBEdit2,
+                                        form().DBEdit5,   form().DBEditValidadeProdManip,
+                                        form().DBEdit3,   form().DBEdit4};
+        QWidget* previous = nullptr;
+        for (QWidget* next : highlighted) {
+            EditingSteps::press(Qt::Key_Return);
+            QTRY_COMPARE(EditingSteps::focusName(), next->objectName());
+            QCOMPARE(EditingSteps::background(next), ScreenColours::tooltipBackground());
+            if (previous)
+                QCOMPARE(EditingSteps::background(previous), ScreenColours::windowBackground());
+            previous = next;
+        }
+        followFocus();
+        EditingSteps::press(Qt::Key_Return); // the last field goes back to the cost through the category
+        QTRY_COMPARE(EditingSteps::focusName(), QStringLiteral("DBEdit2"));
+        QCOMPARE(focusTrail, (QStringList{QStringLiteral("DBCBGrupo"), QStringLiteral("DBEdit2")}));
+        QCOMPARE(EditingSteps::background(form().DBCBGrupo), ScreenColours::windowBackground());
+        QCOMPARE(EditingSteps::background(form().DBEdit4), ScreenColours::windowBackground());
+        QCOMPARE(EditingSteps::background(form().DBEdit2), ScreenColours::tooltipBackground());
+        QVERIFY(screen->messages().shown.isEmpty());
+    }
+
+    void enterMovesOnFromAFieldReachedByAClick_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("code") << "DBEdit50"
+                              << "DBCBGrupo";
+        QTest::newRow("unit") << "DBEditUnid"
+                              << "DBEdit2";
+        QTest::newRow("supplier") << "DBEditFornecedor"
+                                  << "DBEditValidadeProdManip";
+        QTest::newRow("expiry") << "DBECValidade"
+                                << "DBEditValidadeProdManip";
+    }
+    void enterMovesOnFromAFieldReachedByAClick() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, next);
+        EditingSteps::seedComponent(*screen, "000001", "Camomila");
+        EditingSteps::startEditing(*screen);
+        EditingSteps::click(screen->find(clicked.toLatin1()));
+        EditingSteps::press(Qt::Key_Return);
+        QTRY_COMPARE(EditingSteps::focusName(), next);
+    }
+
+    void theUnitIsStoredInSmallLetters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("capitals") << QStringLiteral("ML") << QStringLiteral("ml");
+        QTest::newRow("accented capital stays") << QStringLiteral("ÀG") << QStringLiteral("Àg");
+    }
+    void theUnitIsStoredInSmallLetters() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        EditingSteps::seedComponent(*screen, "000001", "Camomila");
+        EditingSteps::startEditing(*screen);
+        EditingSteps::typeOver(form().DBEditUnid, typed);
+        QCOMPARE(form().DBEditUnid->text(), typed);
+        EditingSteps::press(Qt::Key_Return);
+        QTRY_COMPARE(EditingSteps::focusName(), QStringLiteral("DBEdit2"));
+        QCOMPARE(form().DBEditUnid->text(), stored);
+        form().DBNavigator1->button(DBNavigator::Button::Post)->click();
+        QCOMPARE(Rows::single(screen->server(), "select UNID from COMPONEN"), Win1252::fromUnicode(stored));
+    }
+
+    // Posting locks the field that has the focus; leaving it then must not start its rule on the stored record.
+    void postingFromAFieldRunsNoRuleOfIt_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed"); // nothing for the read-only supplier field
+        QTest::newRow("cost") << "DBEdit2"
+                              << "10";
+        QTest::newRow("lot") << "DBEdit5"
+                             << "L100";
+        QTest::newRow("supplier") << "DBEditFornecedor" << QString();
+    }
+    void postingFromAFieldRunsNoRuleOfIt() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        EditingSteps::seedComponent(*screen, "000001", "Camomila", {{"FORNECEDOR", QByteArray("Xyz")}});
+        Rows::insert(screen->server(), "ESTLOTE", {"CODIGO", "LOTE", "FORNECEDOR", "LABORATORIO"},
+                     {QByteArray("000001"), QByteArray("L100"), QByteArray("Flora Viva"), QByteArray("Lab")});
+        EditingSteps::startEditing(*screen);
+        QWidget* control = screen->find(field.toLatin1());
+        if (typed.isEmpty())
+            EditingSteps::click(control);
+        else
+            EditingSteps::typeOver(control, typed);
+        form().DBNavigator1->button(DBNavigator::Button::Post)->click();
+        QTRY_VERIFY(!control->hasFocus());
+        QCOMPARE(DM->Componentes.state(), DataSetState::Browse);
+        QVERIFY(!form().DBEdit2->isEnabled() && form().BotFecharComp->isEnabled());
+        QVERIFY(!DM->EstLote.active() && !DM->Forneced.active());
+        QVERIFY(form().PainelCompras->isHidden() && form().PanelPesqFornec->isHidden());
+        QCOMPARE(screen->messages().shown + screen->messages().exceptions, QStringList());
+        QCOMPARE(Rows::single(screen->server(), "select FORNECEDOR from COMPONEN"), QByteArray("Xyz"));
+    }
+};
+
+int runFieldRulesTests(int argc, char** argv) {
+    FieldRulesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FieldRulesTest.moc"

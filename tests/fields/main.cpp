@@ -1,0 +1,14 @@
+#include <QApplication>
+
+int runFieldRulesTests(int argc, char** argv);
+int runPriceCalculationTests(int argc, char** argv);
+int runLotPickerTests(int argc, char** argv);
+int runSupplierPickerTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int failedClasses = 0;
+    for (const auto run : {runFieldRulesTests, runPriceCalculationTests, runLotPickerTests, runSupplierPickerTests})
+        failedClasses += run(argc, argv) == 0 ? 0 : 1;
+    return failedClasses;
+}
