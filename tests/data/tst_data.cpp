@@ -5,6 +5,7 @@
 #include "TestDatabases.h"
 
 #include "data/ChainFields.h"
+#include "data/RecordScreen.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/DbError.h"
@@ -183,6 +184,34 @@ private slots:
         QVERIFY(messages.shown.first().startsWith(
             QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r000001 - Xxx")));
         QVERIFY(messages.shown.first().contains(QStringLiteral("SHORT_NAMES")));
+    }
+
+    void aRowRefusedInMemoryStaysBeingEditedAfterTheMessage() {
+        // A screen whose code field shows a code the row does not hold: only the in-memory check refuses it.
+        struct ShownCode : RecordScreen {
+            void DisableCommandButtons() override {}
+            void EnableCommandButtons() override {}
+            void LockDataFields() override {}
+            void UnlockDataFields() override {}
+            bool mainPanelVisible() const override { return true; }
+            bool descriptionUsable() const override { return false; }
+            void focusDescription() override {}
+            void setDescriptionWritable(bool) override {}
+            QByteArray descriptionText() const override { return "camomila"; }
+            void setDescriptionText(const QByteArray&) override {}
+            QByteArray codeText() const override { return "000001"; }
+        } screen;
+        dm->setScreen(&screen);
+        auto& messages = MessageRecorder::installNew();
+        dm->Componentes.open();
+        dm->Componentes.insert();
+        dm->Componentes.fieldByName("CODIGO").clear();
+        QVERIFY_THROWS_EXCEPTION(DbError, dm->Componentes.post());
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Field 'CODIGO' must have a value")});
+        QCOMPARE(dm->Componentes.state(), DataSetState::Insert);
+        QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Camomila"));
+        dm->Componentes.cancel();
+        dm->setScreen(nullptr);
     }
 
     void dollarRateSeesWhatAnotherAttachmentCommitted() {
