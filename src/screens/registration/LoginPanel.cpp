@@ -1,6 +1,7 @@
 // The login panel of the registration screen; the check itself is in session/CheckUserLogin.cpp.
 #include "UCadMatP.h"
 
+#include "platform/ui/ControlStyle.h"
 #include "platform/ui/EventHooks.h"
 #include "platform/ui/SafeHandler.h"
 
@@ -22,52 +23,33 @@ public:
     }
 };
 
-QFont loginFont(int pixels = 13, const char* family = "Arial") {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleDescription(QString::fromLatin1(name));
-    return widget;
-}
-
-void colourText(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 } // namespace
 
 void TFormCadCaps::buildLoginPanel() {
-    PainelLogin = named(new QFrame(this), "PainelLogin");
+    PainelLogin = ControlStyle::named(new QFrame(this), "PainelLogin");
     PainelLogin->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PainelLogin->setAutoFillBackground(true);
     PainelLogin->setGeometry(152, 109, 331, 130);
     PainelLogin->hide();
 
-    Panel48 = named(new QLabel(QStringLiteral("Identificação do Usuário"), PainelLogin), "Panel48");
+    Panel48 = ControlStyle::named(new QLabel(QStringLiteral("Identificação do Usuário"), PainelLogin), "Panel48");
     Panel48->setGeometry(0, 0, 331, 26);
     Panel48->setAlignment(Qt::AlignCenter);
-    Panel48->setFont(loginFont(11, "MS Sans Serif"));
+    Panel48->setFont(ControlStyle::pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     Panel48->setStyleSheet(QStringLiteral("background-color: navy; color: white;"));
 
-    Bevel10 = named(new QFrame(PainelLogin), "Bevel10");
+    Bevel10 = ControlStyle::named(new QFrame(PainelLogin), "Bevel10");
     Bevel10->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel10->setGeometry(10, 33, 234, 89);
 
-    Label216 = named(new QLabel(QStringLiteral("Nome"), PainelLogin), "Label216");
+    Label216 = ControlStyle::named(new QLabel(QStringLiteral("Nome"), PainelLogin), "Label216");
     Label216->move(18, 51);
-    Label217 = named(new QLabel(QStringLiteral("Senha"), PainelLogin), "Label217");
+    Label217 = ControlStyle::named(new QLabel(QStringLiteral("Senha"), PainelLogin), "Label217");
     Label217->move(17, 82);
 
-    EditNome = named(new QLineEdit(PainelLogin), "EditNome");
+    EditNome = ControlStyle::named(new QLineEdit(PainelLogin), "EditNome");
     EditNome->setGeometry(63, 48, 166, 24);
-    EditSenhaU = named(new QLineEdit(PainelLogin), "EditSenhaU");
+    EditSenhaU = ControlStyle::named(new QLineEdit(PainelLogin), "EditSenhaU");
     EditSenhaU->setGeometry(63, 80, 73, 24);
     EditSenhaU->setEchoMode(QLineEdit::Password);
     auto* style = new HashPasswordStyle;
@@ -76,16 +58,16 @@ void TFormCadCaps::buildLoginPanel() {
     Label216->setBuddy(EditNome);
     Label217->setBuddy(EditSenhaU);
 
-    BotOkSenha = named(new QPushButton(QStringLiteral("OK"), PainelLogin), "BotOkSenha");
+    BotOkSenha = ControlStyle::named(new QPushButton(QStringLiteral("OK"), PainelLogin), "BotOkSenha");
     BotOkSenha->setGeometry(250, 47, 69, 25);
-    colourText(BotOkSenha, QColor(0, 0, 128));
-    BotCancSenha = named(new QPushButton(QStringLiteral("Cancela"), PainelLogin), "BotCancSenha");
+    ControlStyle::colourText(BotOkSenha, QColor(0, 0, 128));
+    BotCancSenha = ControlStyle::named(new QPushButton(QStringLiteral("Cancela"), PainelLogin), "BotCancSenha");
     BotCancSenha->setGeometry(250, 76, 69, 25);
-    colourText(BotCancSenha, QColor(255, 0, 0));
+    ControlStyle::colourText(BotCancSenha, QColor(255, 0, 0));
     for (QWidget* control :
          {static_cast<QWidget*>(Label216), static_cast<QWidget*>(Label217), static_cast<QWidget*>(EditNome),
           static_cast<QWidget*>(EditSenhaU), static_cast<QWidget*>(BotOkSenha), static_cast<QWidget*>(BotCancSenha)})
-        control->setFont(loginFont());
+        control->setFont(ControlStyle::arial(13, true));
     for (QPushButton* button : {BotOkSenha, BotCancSenha})
         button->setAutoDefault(false);
     QWidget::setTabOrder(EditNome, EditSenhaU);

@@ -2,6 +2,7 @@
 #include "UCadMatP.h"
 
 #include "data/udm.h"
+#include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
@@ -20,38 +21,17 @@ const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
 const QColor Red(255, 0, 0);
 
-QFont arial(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-// Names a control for tests and for screen readers alike.
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleDescription(QString::fromLatin1(name));
-    return widget;
-}
 } // namespace
 
 void TFormCadCaps::buildMainPanel() {
-    PainelComponentes = named(new QFrame(this), "PainelComponentes");
+    PainelComponentes = ControlStyle::named(new QFrame(this), "PainelComponentes");
     PainelComponentes->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PainelComponentes);
     PainelComponentes->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    PopupMenu1 = ControlStyle::named(new QMenu(this), "PopupMenu1");
     ManualdeOperao1 = PopupMenu1->addAction(QStringLiteral("Ajuda"));
     ManualdeOperao1->setObjectName(QStringLiteral("ManualdeOperao1"));
     connect(ManualdeOperao1, &QAction::triggered, this,
@@ -68,11 +48,11 @@ void TFormCadCaps::carryHelpMenu(QWidget* control) {
 
 QPushButton* TFormCadCaps::commandButton(const char* name, const QString& caption, int left, int width,
                                          const QColor& colour, void (TFormCadCaps::*handler)()) {
-    auto* button = named(new QPushButton(caption, PainelComponentes), name);
+    auto* button = ControlStyle::named(new QPushButton(caption, PainelComponentes), name);
     button->setGeometry(left, 10, width, 45);
     button->setFocusPolicy(Qt::ClickFocus);
     button->setAutoDefault(false);
-    setTextColour(button, colour);
+    ControlStyle::colourText(button, colour);
     connect(button, &QPushButton::clicked, this,
             [this, handler] { SafeHandler::run([this, handler] { (this->*handler)(); }); });
     carryHelpMenu(button);
@@ -80,7 +60,7 @@ QPushButton* TFormCadCaps::commandButton(const char* name, const QString& captio
 }
 
 void TFormCadCaps::buildButtonBar() {
-    DBNavigator1 = named(new DBNavigator(PainelComponentes), "DBNavigator1");
+    DBNavigator1 = ControlStyle::named(new DBNavigator(PainelComponentes), "DBNavigator1");
     DBNavigator1->setGeometry(12, 10, 240, 45);
     onDataModule([this] { DBNavigator1->setDataSource(&DM->DS_Componentes); });
     carryHelpMenu(DBNavigator1);
@@ -94,7 +74,7 @@ void TFormCadCaps::buildButtonBar() {
                                 &TFormCadCaps::BotFichaTecClick);
     BotFecharComp =
         commandButton("BotFecharComp", QStringLiteral("&Fechar"), 680, 93, Red, &TFormCadCaps::BotFecharCompClick);
-    BotFecharComp->setFont(arial(13, true));
+    BotFecharComp->setFont(ControlStyle::arial(13, true));
 }
 
 void TFormCadCaps::onDataModule(std::function<void()> binding) {
@@ -117,7 +97,7 @@ QLabel* fieldLabel(QWidget* parent, const QString& caption, int top, int height,
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(0, top, LabelRight, height);
-    setTextColour(label, Navy);
+    ControlStyle::colourText(label, Navy);
     return label;
 }
 
@@ -130,18 +110,18 @@ QLabel* labelFor(QWidget* field) {
 
 QLabel* unitLabel(QWidget* parent, const QString& caption, QWidget* besides) {
     auto* label = new QLabel(caption, parent);
-    label->setFont(arial(13));
-    setTextColour(label, Navy);
+    label->setFont(ControlStyle::arial(13));
+    ControlStyle::colourText(label, Navy);
     label->move(besides->geometry().right() + 6, besides->y() + 4);
     return label;
 }
 } // namespace
 
 DBEdit* TFormCadCaps::dataField(const char* name, const char* field, const QString& caption, int top, int width) {
-    auto* edit = named(new DBEdit(PainelComponentes), name);
+    auto* edit = ControlStyle::named(new DBEdit(PainelComponentes), name);
     edit->setGeometry(FieldLeft, top, width, FieldHeight);
-    edit->setFont(arial(13));
-    fieldLabel(PainelComponentes, caption, top, FieldHeight, arial(13))->setBuddy(edit);
+    edit->setFont(ControlStyle::arial(13));
+    fieldLabel(PainelComponentes, caption, top, FieldHeight, ControlStyle::arial(13))->setBuddy(edit);
     const QByteArray fieldName(field);
     onDataModule([edit, fieldName] {
         edit->setDataSource(&DM->DS_Componentes);
@@ -158,9 +138,9 @@ void TFormCadCaps::buildDataFields() {
     large.setPixelSize(18);
     large.setBold(true);
     DBEdit1->setFont(large);
-    setTextColour(DBEdit1, Navy);
+    ControlStyle::colourText(DBEdit1, Navy);
     QLabel* descriptionLabel = labelFor(DBEdit1);
-    descriptionLabel->setFont(arial(16));
+    descriptionLabel->setFont(ControlStyle::arial(16));
     descriptionLabel->setGeometry(0, 73, LabelRight, 30);
     descriptionLabel->setToolTip(QStringLiteral("Consultar Descrição Padrao e Código DCB"));
 
@@ -168,14 +148,15 @@ void TFormCadCaps::buildDataFields() {
     DBEdit50->setReadOnly(true);
     DBEdit50->setFocusPolicy(Qt::ClickFocus);
     DBEdit50->setFrame(true);
-    setTextColour(labelFor(DBEdit50), Qt::black);
+    ControlStyle::colourText(labelFor(DBEdit50), Qt::black);
 
-    DBCBGrupo = named(new DBComboBox(PainelComponentes), "DBCBGrupo");
+    DBCBGrupo = ControlStyle::named(new DBComboBox(PainelComponentes), "DBCBGrupo");
     DBCBGrupo->setGeometry(FieldLeft, 137, 46, FieldHeight);
-    DBCBGrupo->setFont(arial(13));
+    DBCBGrupo->setFont(ControlStyle::arial(13));
     DBCBGrupo->addItem(QStringLiteral("C"));
     DBCBGrupo->addItem(QStringLiteral("S"));
-    fieldLabel(PainelComponentes, QStringLiteral("Categoria"), 137, FieldHeight, arial(13))->setBuddy(DBCBGrupo);
+    fieldLabel(PainelComponentes, QStringLiteral("Categoria"), 137, FieldHeight, ControlStyle::arial(13))
+        ->setBuddy(DBCBGrupo);
     onDataModule([this] {
         DBCBGrupo->setDataSource(&DM->DS_Componentes);
         DBCBGrupo->setDataField("GRUPOF");

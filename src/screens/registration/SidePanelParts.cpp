@@ -6,11 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-void SidePanelParts::nameWidget(QWidget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleDescription(QString::fromLatin1(name));
-}
-
 QFrame* SidePanelParts::panel(QWidget* parent, const char* name, const QSize& size) {
     auto* frame = named(new QFrame(parent), name);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -53,21 +48,6 @@ QPushButton* SidePanelParts::button(QWidget* parent, const char* name, const QSt
     colourText(button, colour);
     QObject::connect(button, &QPushButton::clicked, button, SafeHandler::wrap(std::move(onClick)));
     return button;
-}
-
-QFont SidePanelParts::arial(int pixels, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void SidePanelParts::colourText(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 void SidePanelParts::showAt(QWidget* panel, const QRect& place) {

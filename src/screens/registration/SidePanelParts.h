@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ControlStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -14,17 +16,12 @@ class QWidget;
 
 // The parts the side panels of the registration screen are made of, so that every panel looks alike:
 // controls named for tests and screen readers, a heading bar, coloured captions and buttons.
-class SidePanelParts {
+class SidePanelParts : public ControlStyle {
 public:
     static inline const QColor Navy{0, 0, 128};
     static inline const QColor Maroon{128, 0, 0};
     static inline const QColor Red{255, 0, 0};
 
-    // Gives the control its name as object name and accessible description.
-    template <typename W> static W* named(W* widget, const char* name) {
-        nameWidget(widget, name);
-        return widget;
-    }
     // A raised panel, hidden at rest; its size is known before it is first placed.
     static QFrame* panel(QWidget* parent, const char* name, const QSize& size);
     // Bold white text on navy across the top of the panel.
@@ -34,11 +31,6 @@ public:
     // A button in bold Arial of the colour given; a click runs the handler as the default handler would.
     static QPushButton* button(QWidget* parent, const char* name, const QString& text, const QColor& colour,
                                const QRect& place, std::function<void()> onClick);
-    static QFont arial(int pixels, bool bold = false);
-    static void colourText(QWidget* widget, const QColor& colour);
     // Gives the panel its place and size, shows it and puts it above the controls it lies over.
     static void showAt(QWidget* panel, const QRect& place);
-
-private:
-    static void nameWidget(QWidget* widget, const char* name);
 };

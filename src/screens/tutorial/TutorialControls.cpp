@@ -2,6 +2,7 @@
 #include "UnitDOC.h"
 
 #include "data/udm.h"
+#include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/SafeHandler.h"
 
@@ -13,31 +14,11 @@
 namespace {
 const QColor Navy(0, 0, 128);
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleDescription(QString::fromLatin1(name));
-    return widget;
-}
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Text, colour);
-    colours.setColor(QPalette::WindowText, colour);
-    widget->setPalette(colours);
-}
-
 DBMemo* borderlessMemo(QWidget* parent, const char* name, const QFont& font) {
-    auto* memo = named(new DBMemo(parent), name);
+    auto* memo = ControlStyle::named(new DBMemo(parent), name);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFont(font);
-    setTextColour(memo, Navy);
+    ControlStyle::colourText(memo, Navy);
     return memo;
 }
 
@@ -55,7 +36,7 @@ QString warningText() {
 } // namespace
 
 void TForm2::buildTitle() {
-    DBEdit1 = borderlessMemo(this, "DBEdit1", pixelFont(QStringLiteral("Arial Rounded MT Bold"), 15));
+    DBEdit1 = borderlessMemo(this, "DBEdit1", ControlStyle::pixelFont(QStringLiteral("Arial Rounded MT Bold"), 15));
     DBEdit1->setReadOnly(true);
     DBEdit1->setFocusPolicy(Qt::ClickFocus);
     DBEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,12 +47,12 @@ void TForm2::buildTitle() {
 }
 
 void TForm2::buildPageText() {
-    DBRichEdit1 = borderlessMemo(this, "DBRichEdit1", pixelFont(QStringLiteral("Arial"), 13));
+    DBRichEdit1 = borderlessMemo(this, "DBRichEdit1", ControlStyle::pixelFont(QStringLiteral("Arial"), 13));
     DBRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DBRichEdit1->setDataField("TEXTO");
     connect(DBRichEdit1, &DBMemo::textChanged, this, [this] { SafeHandler::run([this] { DBRichEdit1Change(); }); });
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    PopupMenu1 = ControlStyle::named(new QMenu(this), "PopupMenu1");
     Incluirnovapgina1 = PopupMenu1->addAction(QStringLiteral("Incluir nova página"));
     Incluirnovapgina1->setObjectName(QStringLiteral("Incluirnovapgina1"));
     connect(Incluirnovapgina1, &QAction::triggered, this,
@@ -87,7 +68,7 @@ void TForm2::buildPageText() {
 
 void TForm2::buildPageButtons() {
     const auto pageButton = [this](const char* name, QStyle::StandardPixmap arrow, void (TForm2::*handler)()) {
-        auto* button = named(new QPushButton(this), name);
+        auto* button = ControlStyle::named(new QPushButton(this), name);
         button->setIcon(style()->standardIcon(arrow));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
@@ -99,9 +80,9 @@ void TForm2::buildPageButtons() {
 }
 
 void TForm2::buildWarning() {
-    Aviso = named(new QLabel(warningText(), this), "Aviso");
+    Aviso = ControlStyle::named(new QLabel(warningText(), this), "Aviso");
     Aviso->setGeometry(5, 4, 242, 173);
-    Aviso->setFont(pixelFont(QStringLiteral("Arial"), 13, true));
+    Aviso->setFont(ControlStyle::pixelFont(QStringLiteral("Arial"), 13, true));
     Aviso->setAlignment(Qt::AlignCenter);
     QPalette colours = Aviso->palette();
     colours.setColor(QPalette::Window, Qt::yellow);
