@@ -1,5 +1,7 @@
 #include "Statements.h"
 
+#include <algorithm>
+
 BoundSql Statements::greatestCode() {
     return {"select Max(CODIGO) as UltCod from Componen", {}};
 }
@@ -20,15 +22,31 @@ BoundSql Statements::componentNamed(const QByteArray& name) {
     return {"Select Componente from Componen where Componente = ?", {name}};
 }
 
+// A LIKE with a bound pattern cannot use the name's index; the text before the first wildcard, given again to
+// STARTING WITH, can, and selects no row the pattern would not.
+namespace {
+QByteArray beforeFirstWildcard(const QByteArray& prefix) {
+    const qsizetype percent = prefix.indexOf('%');
+    const qsizetype underscore = prefix.indexOf('_');
+    qsizetype end = prefix.size();
+    if (percent >= 0)
+        end = std::min(end, percent);
+    if (underscore >= 0)
+        end = std::min(end, underscore);
+    return prefix.left(end);
+}
+} // namespace
+
 BoundSql Statements::componentsStartingWith(const QByteArray& prefix) {
     return {"select CODIGO, COMPONENTE, GRUPO, UNID from COMPONEN where COMPONENTE LIKE ? and GRUPO = 'FIT' "
-            "order by COMPONENTE",
-            {prefix + '%'}};
+            "and COMPONENTE STARTING WITH ? order by COMPONENTE",
+            {prefix + '%', beforeFirstWildcard(prefix)}};
 }
 
 BoundSql Statements::synonymsStartingWith(const QByteArray& prefix) {
-    return {"select CODIGO, APELIDO, GRUPO from SINONIMO where APELIDO LIKE ? and GRUPO = 'FIT' order by APELIDO",
-            {prefix + '%'}};
+    return {"select CODIGO, APELIDO, GRUPO from SINONIMO where APELIDO LIKE ? and GRUPO = 'FIT' "
+            "and APELIDO STARTING WITH ? order by APELIDO",
+            {prefix + '%', beforeFirstWildcard(prefix)}};
 }
 
 BoundSql Statements::workstationOf(const QByteArray& user) {
