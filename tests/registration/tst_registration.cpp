@@ -190,6 +190,15 @@ private slots:
         QVERIFY(form().DBEdit50->text().isEmpty());
     }
 
+    void aServerThatCannotBeReachedEndsTheProgramWithItsError() {
+        screen->createObjects();
+        DM->sqlcon1.setParam(QStringLiteral("Database"), QStringLiteral("localhost:/nowhere/quintara.fdb"));
+        form().show();
+        QTRY_VERIFY(!form().isVisible());
+        QCOMPARE(screen->messages().exceptions.size(), 1);
+        QVERIFY(form().PainelLogin->isHidden());
+    }
+
     void browsingLocksEverythingButTheDescription() {
         screen->seedComponent("000001", "CAMOMILA");
         screen->startLoggedIn();

@@ -10,7 +10,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/SafeHandler.h"
+#include "platform/ui/SafeAction.h"
 #include "session/CurrentUserName.h"
 #include "session/GetWindowsUserName.h"
 #include "settings/LoadSuiteSettings.h"
@@ -63,7 +63,12 @@ void TFormCadCaps::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
-    QTimer::singleShot(0, this, [this] { SafeHandler::run([this] { FormActivate(); }); });
+    // Without its lists (the server cannot be reached, say) the screen would stand unlocked and without a
+    // login: the error is shown and the program ends.
+    QTimer::singleShot(0, this, [this] {
+        if (!SafeAction::completed([this] { FormActivate(); }))
+            close();
+    });
 }
 
 void TFormCadCaps::closeEvent(QCloseEvent* event) {
