@@ -310,6 +310,20 @@ private slots:
         QCOMPARE(protocol.trimmed(), onServer ? QByteArray("TCPv4") : QByteArray("embedded"));
     }
 
+    void aDroppedConnectionIsReportedAndTheNextUseAttachesAgain() {
+        ComponentChain chain(*mine);
+        chain.rows.open();
+        theirs->execute("delete from mon$attachments where mon$attachment_id <> current_connection");
+        try {
+            chain.rows.refresh();
+            QFAIL("a refresh on a dropped connection");
+        } catch (const DbError& error) {
+            QVERIFY2(error.isConnectionLost(), qPrintable(error.message()));
+        }
+        chain.rows.refresh();
+        QCOMPARE(chain.rows.fieldByName("COMPONENTE").asBytes(), QByteArray("Boldo"));
+    }
+
     void keyOnlyWriteBackKeepsTheOtherColumns() {
         ComponentChain chain(*mine);
         chain.rows.open();
