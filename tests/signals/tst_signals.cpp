@@ -5,7 +5,7 @@
 #include "TestDatabases.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/ShutdownSignals.h"
+#include "platform/ui/TerminationSignals.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,10 +16,10 @@ class SignalTest : public QObject {
 private slots:
     void aTerminationSignalAsksTheProgramToClose() {
         bool closeRequested = false;
-        ShutdownSignals::redirect([&closeRequested] { closeRequested = true; });
+        TerminationSignals::onSignal([&closeRequested] { closeRequested = true; });
         QTemporaryDir folder;
         auto connection = TestConnection::to(TestDatabases::freshCopy(QStringLiteral("main"), folder.path()));
-        connection->open(); // the client catches the signals from its first attachment on
+        connection->open(); // the client installs its own signal handlers at its first attachment
         ::raise(SIGTERM);
         QTRY_VERIFY(closeRequested);
         QVERIFY(connection->isOpen());
@@ -27,13 +27,12 @@ private slots:
     }
 };
 
-// The test framework's own crash handler would take the signal for a crash.
+// The signals are blocked before any thread starts, as the program does it.
 int main(int argc, char** argv) {
+    TerminationSignals::block();
     QCoreApplication application(argc, argv);
     SignalTest test;
-    QStringList arguments = application.arguments();
-    arguments << QStringLiteral("-nocrashhandler");
-    return QTest::qExec(&test, arguments);
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_signals.moc"
