@@ -22,10 +22,7 @@ ScreenFixture::ScreenFixture() {
     messages_ = &MessageRecorder::installNew();
     SuiteSettings::instance().reset();
     mainPath_ = TestDatabases::freshCopy(QStringLiteral("main"), root_.path());
-    const QString tutorialFolder = root_.path() + QStringLiteral("/c/quintara");
-    QDir().mkpath(tutorialFolder);
-    QFile::copy(TestDatabases::templatePath(QStringLiteral("tutorial")),
-                tutorialFolder + QStringLiteral("/tutorial.bd"));
+    TestDatabases::tutorialAtDriveRoot(root_.path());
     server_ = TestConnection::to(mainPath_);
 }
 

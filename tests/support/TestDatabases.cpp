@@ -1,6 +1,7 @@
 #include "TestDatabases.h"
 
 #include "SqlScript.h"
+#include "TestConnection.h"
 
 #include "platform/db/Connection.h"
 
@@ -15,18 +16,12 @@
 namespace {
 const char* const ServerCopyFolder = "/tmp/vorlanx-server-tests";
 
-void configure(Connection& connection, const QString& location) {
-    connection.setParam(QStringLiteral("Database"), location);
-    connection.setParam(QStringLiteral("User_Name"), QString::fromLatin1(TestDatabases::user()));
-    connection.setParam(QStringLiteral("Password"), QString::fromLatin1(TestDatabases::password()));
-}
-
 void buildTemplate(const QString& path, const QString& script) {
     QFile::remove(path);
     Connection::createDatabase(path, QString::fromLatin1(TestDatabases::user()),
                                QString::fromLatin1(TestDatabases::password()));
     Connection connection;
-    configure(connection, path);
+    TestConnection::configure(connection, path);
     SqlScript::run(connection, TestDatabases::schemaPath(script));
     connection.close();
 }
@@ -77,4 +72,16 @@ QString TestDatabases::freshServerCopy(const QString& name) {
 
 void TestDatabases::dropServerCopies() {
     QDir(QString::fromLatin1(ServerCopyFolder)).removeRecursively();
+}
+
+QString TestDatabases::tutorialAtDriveRoot(const QString& driveRoot) {
+    ensureTemplates();
+    const QString folder = driveRoot + QStringLiteral("/c/quintara");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/tutorial.bd");
+    QFile::remove(path);
+    if (!QFile::copy(templatePath(QStringLiteral("tutorial")), path))
+        throw std::runtime_error("cannot copy the tutorial template to " + path.toStdString());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    return path;
 }

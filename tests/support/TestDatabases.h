@@ -15,6 +15,8 @@ public:
     // A fresh copy that the local server may open (owned by its user), and its server location.
     static QString freshServerCopy(const QString& name);
     static void dropServerCopies();
+    // A fresh tutorial database where the module looks for it: C:\QUINTARA\TUTORIAL.BD under the drive root.
+    static QString tutorialAtDriveRoot(const QString& driveRoot);
 
     static QString schemaPath(const QString& fileName);
     static const char* user() { return "SYSDBA"; }

@@ -18,10 +18,7 @@
 TutorialFixture::TutorialFixture() {
     qputenv("QUINTARA_DRIVE_ROOT", root_.path().toLocal8Bit());
     messages_ = &MessageRecorder::installNew();
-    const QString folder = root_.path() + QStringLiteral("/c/quintara");
-    QDir().mkpath(folder);
-    databasePath_ = folder + QStringLiteral("/tutorial.bd");
-    QFile::rename(TestDatabases::freshCopy(QStringLiteral("tutorial"), folder), databasePath_);
+    databasePath_ = TestDatabases::tutorialAtDriveRoot(root_.path());
     server_ = TestConnection::to(databasePath_);
     dm_ = std::make_unique<TDM>();
     DM = dm_.get();
