@@ -14,7 +14,10 @@
 #include <unistd.h>
 
 namespace {
-const char* const ServerCopyFolder = "/tmp/vorlanx-server-tests";
+// One folder per test process, so two test runs on one machine never remove each other's databases.
+QString serverCopyFolder() {
+    return QDir::tempPath() + QStringLiteral("/vorlanx-server-tests-") + QString::number(getpid());
+}
 
 void buildTemplate(const QString& path, const QString& script) {
     QFile::remove(path);
@@ -63,15 +66,16 @@ QString TestDatabases::freshCopy(const QString& name, const QString& folder) {
 }
 
 QString TestDatabases::freshServerCopy(const QString& name) {
-    QDir().mkpath(QString::fromLatin1(ServerCopyFolder));
-    giveToServer(QString::fromLatin1(ServerCopyFolder));
-    const QString path = freshCopy(name, QString::fromLatin1(ServerCopyFolder));
+    const QString folder = serverCopyFolder();
+    QDir().mkpath(folder);
+    giveToServer(folder);
+    const QString path = freshCopy(name, folder);
     giveToServer(path);
     return QStringLiteral("localhost:") + path;
 }
 
 void TestDatabases::dropServerCopies() {
-    QDir(QString::fromLatin1(ServerCopyFolder)).removeRecursively();
+    QDir(serverCopyFolder()).removeRecursively();
 }
 
 QString TestDatabases::tutorialAtDriveRoot(const QString& driveRoot) {
