@@ -5,7 +5,7 @@
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
-#include "screens/registration/HelpSubject.h"
+#include "screens/tutorial/HelpSubject.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>

@@ -6,7 +6,7 @@
 #include "data/udm.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DBMemo.h"
-#include "screens/registration/HelpSubject.h"
+#include "screens/tutorial/HelpSubject.h"
 #include "screens/tutorial/UnitDOC.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // set last. A right-click sets it before any menu opens.
 #include "UCadMatP.h"
 
-#include "HelpSubject.h"
+#include "screens/tutorial/HelpSubject.h"
 
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"

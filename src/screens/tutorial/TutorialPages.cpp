@@ -5,7 +5,7 @@
 #include "data/udm.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBMemo.h"
-#include "screens/registration/HelpSubject.h"
+#include "screens/tutorial/HelpSubject.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The login check of the registration screen: who may work, and on which workstation.
 #include "screens/registration/UCadMatP.h"
 
-#include "AllocateWorkstation.h"
-#include "CurrentUserName.h"
-#include "EncodeCredential.h"
+#include "session/AllocateWorkstation.h"
+#include "session/CurrentUserName.h"
+#include "session/EncodeCredential.h"
 
 #include "data/udm.h"
 #include "platform/text/AsciiCase.h"
