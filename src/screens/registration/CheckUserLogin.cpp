@@ -1,10 +1,6 @@
 // The login check of the registration screen: who may work, and on which workstation.
 #include "screens/registration/UCadMatP.h"
 
-#include "session/AllocateWorkstation.h"
-#include "session/CurrentUserName.h"
-#include "session/EncodeCredential.h"
-
 #include "data/udm.h"
 #include "platform/text/AsciiCase.h"
 #include "platform/text/Win1252.h"
@@ -13,6 +9,10 @@
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/FocusMoves.h"
 #include "platform/ui/MessageBoxes.h"
+#include "session/AccessMark.h"
+#include "session/AllocateWorkstation.h"
+#include "session/CurrentUserName.h"
+#include "session/EncodeCredential.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -21,13 +21,6 @@
 namespace {
 QString notAuthorised(const QString& typedName) {
     return QStringLiteral("Usuário ") + typedName + QStringLiteral(" não autorizado");
-}
-
-// The access mark: the second character of ACESSO, less 3, is the first letter of the name.
-bool accessMarkMatches(const QByteArray& access, const QByteArray& name) {
-    if (access.size() < 2 || name.isEmpty())
-        return false;
-    return char(quint8(quint8(access[1]) - 3)) == name[0];
 }
 } // namespace
 
@@ -83,7 +76,7 @@ void TFormCadCaps::CheckUserLogin() {
     }
     const QByteArray access = users.fieldByName("ACESSO").asBytes();
     users.close();
-    if (!accessMarkMatches(access, candidate)) {
+    if (!AccessMarkMatches(access, candidate)) {
         MessageBoxes::current().show(notAuthorised(EditNome->text()));
         FocusMoves::trySetFocus(EditNome);
         return;

@@ -1,4 +1,4 @@
-// The login panel of the registration screen; the check itself is in session/CheckUserLogin.cpp.
+// The login panel of the registration screen; the check itself is in CheckUserLogin.cpp.
 #include "UCadMatP.h"
 
 #include "platform/ui/ControlStyle.h"

@@ -24,7 +24,7 @@ class QPushButton;
 // The registration screen, the program's main window: the current component of the list, the button
 // bar, and every side panel, hidden at rest. Each panel's controls and handlers are defined in the file
 // of its panel (LoginPanel, FieldRules, PriceCalculation, LotPicker, SupplierPicker, TableView,
-// TechnicalSheet, HelpSubjects; the search and synonym panels under search/).
+// TechnicalSheet, HelpSubjects, NameSearch, SynonymPanel).
 class TFormCadCaps : public QWidget, public RecordScreen {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ public:
     void setDescriptionText(const QByteArray& text) override;
     QByteArray codeText() const override;
 
-    // ---- login (session/CheckUserLogin.cpp)
+    // ---- login (CheckUserLogin.cpp)
     void CheckUserLogin();
     void EditNomeExit();
     void EditNomeKeyPress(QChar& key);
@@ -111,7 +111,7 @@ public:
     void BotFichaTecClick();
     void BotFecharFTClick();
 
-    // ---- name search (search/NameSearch.cpp)
+    // ---- name search (NameSearch.cpp)
     void BotPesqcompClick();
     void NomeComponenteKeyPress(QChar& key);
     void SearchByName();
@@ -121,13 +121,13 @@ public:
     void BitBtn10Click();
     void BitBtn11Click();
 
-    // ---- synonyms (search/SynonymPanel.cpp)
+    // ---- synonyms (SynonymPanel.cpp)
     void botsinonimosClick();
     void GradeSinonimosKeyPress(QChar& key);
     void SaveSynonym();
     void BotFechSinonClick();
 
-    // ---- help (HelpSubjects.cpp; the menu item in the tutorial's help menu)
+    // ---- help (HelpSubjects.cpp; the menu item opening the tutorial in HelpMenu.cpp)
     void ManualdeOperao1Click();
 
     // ---- controls, by their names on the screen
