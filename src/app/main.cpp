@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/StderrMessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
+#include "platform/messages/StderrMessageBoxes.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <QApplication>

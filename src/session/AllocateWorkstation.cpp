@@ -5,8 +5,8 @@
 
 #include "data/Statements.h"
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
-#include "platform/ui/MessageBoxes.h"
 
 #include <QDateTime>
 

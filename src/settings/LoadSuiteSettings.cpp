@@ -2,8 +2,8 @@
 
 #include "platform/files/ExecutableFolder.h"
 #include "platform/files/TextLineReader.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/ProgramEndRequested.h"
+#include "platform/messages/MessageBoxes.h"
+#include "platform/messages/ProgramEndRequested.h"
 #include "settings/SuiteSettings.h"
 #include "settings/TrimSpaces.h"
 

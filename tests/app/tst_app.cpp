@@ -2,7 +2,7 @@
 #include "app/Startup.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
-#include "platform/ui/MessageRecorder.h"
+#include "platform/messages/MessageRecorder.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 #include "settings/SuiteSettings.h"

@@ -2,10 +2,10 @@
 #include "ComponentTable.h"
 #include "Keyboard.h"
 
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataSetTableModel.h"
 #include "platform/ui/EventHooks.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 // The record navigator: which buttons act in which state, and what they do.
 #include "ComponentTable.h"
 
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBNavigator.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>

@@ -1,10 +1,10 @@
 // Enter and exit moments, keys and the context popup, as controls see them through EventHooks.
 #include "Keyboard.h"
 
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/EventHooks.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QDialog>
 #include <QLineEdit>

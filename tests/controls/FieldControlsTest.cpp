@@ -3,12 +3,12 @@
 #include "Keyboard.h"
 
 #include "platform/db/DbError.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/EventHooks.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

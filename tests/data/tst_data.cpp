@@ -9,7 +9,7 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/MessageRecorder.h"
+#include "platform/messages/MessageRecorder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

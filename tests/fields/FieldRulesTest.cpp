@@ -4,11 +4,11 @@
 #include "ScreenFixture.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
-#include "platform/ui/MessageRecorder.h"
 #include "screens/registration/ScreenColours.h"
 
 #include <QComboBox>

@@ -4,11 +4,11 @@
 #include "ScreenFixture.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DialogRoles.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -5,8 +5,8 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/Connection.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBEdit.h"
-#include "platform/ui/MessageRecorder.h"
 #include "settings/SuiteSettings.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/MessageRecorder.h"
+#include "platform/messages/MessageBoxes.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/QtMessageBoxes.h"
 
 #include <QAbstractButton>

@@ -6,10 +6,10 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/Connection.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
-#include "platform/ui/MessageRecorder.h"
 #include "session/AllocateWorkstation.h"
 #include "session/CurrentUserName.h"
 

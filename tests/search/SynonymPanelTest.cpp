@@ -7,8 +7,8 @@
 
 #include "data/udm.h"
 #include "platform/db/Connection.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBGrid.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QFrame>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "settings/SuiteSettings.h"
 #include "platform/files/ExecutableFolder.h"
-#include "platform/ui/MessageRecorder.h"
-#include "platform/ui/ProgramEndRequested.h"
+#include "platform/messages/MessageRecorder.h"
+#include "platform/messages/ProgramEndRequested.h"
 #include "settings/LoadSuiteSettings.h"
 
 #include <QFile>

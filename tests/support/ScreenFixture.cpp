@@ -6,8 +6,8 @@
 
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/text/AsciiCase.h"
-#include "platform/ui/MessageRecorder.h"
 #include "screens/tutorial/UnitDOC.h"
 #include "session/EncodeCredential.h"
 #include "settings/SuiteSettings.h"

@@ -6,9 +6,9 @@
 #include "ScreenFixture.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
-#include "platform/ui/MessageRecorder.h"
 
 #include <QFrame>
 #include <QtTest>

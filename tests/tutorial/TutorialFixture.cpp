@@ -6,7 +6,7 @@
 
 #include "data/udm.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/MessageRecorder.h"
+#include "platform/messages/MessageRecorder.h"
 #include "screens/tutorial/HelpSubject.h"
 #include "screens/tutorial/TutorialPlacement.h"
 #include "screens/tutorial/UnitDOC.h"

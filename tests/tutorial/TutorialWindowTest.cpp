@@ -3,8 +3,8 @@
 #include "TutorialFixture.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBMemo.h"
-#include "platform/ui/MessageRecorder.h"
 #include "screens/tutorial/UnitDOC.h"
 
 #include <QDir>

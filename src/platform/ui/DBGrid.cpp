@@ -2,11 +2,11 @@
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/ui/DBGridDelegate.h"
 #include "platform/ui/DataSetTableModel.h"
 #include "platform/ui/FocusTracker.h"
 #include "platform/ui/KeyRouter.h"
-#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SafeAction.h"
 #include "platform/ui/SafeHandler.h"
 

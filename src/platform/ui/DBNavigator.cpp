@@ -3,7 +3,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Provider.h"
-#include "platform/ui/MessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/ui/SafeHandler.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
 
 // The real message service: application-modal QMessageBox dialogs titled with the application's name.
 // The module separates the lines of its messages with a lone carriage return, which Qt does not break on,

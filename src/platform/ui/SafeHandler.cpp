@@ -2,8 +2,8 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/ProgramEndRequested.h"
+#include "platform/messages/MessageBoxes.h"
+#include "platform/messages/ProgramEndRequested.h"
 
 void SafeHandler::run(const std::function<void()>& handler) {
     try {

@@ -2,10 +2,10 @@
 #include "UCadMatP.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/MessageBoxes.h"
 #include "search/FormatComponentName.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include "data/Statements.h"
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/EventHooks.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/MessageBoxes.h"
 
 #include <QFrame>
 #include <QPushButton>

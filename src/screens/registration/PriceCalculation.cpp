@@ -6,9 +6,9 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/DisplayFormat.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/MessageBoxes.h"
 #include "settings/SuiteSettings.h"
 
 namespace {

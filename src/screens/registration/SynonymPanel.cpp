@@ -5,10 +5,10 @@
 #include "data/Statements.h"
 #include "data/udm.h"
 #include "platform/db/OperationAborted.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/MessageBoxes.h"
 #include "screens/registration/SidePanelParts.h"
 #include "search/FormatComponentName.h"
 

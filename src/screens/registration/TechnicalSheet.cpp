@@ -5,10 +5,10 @@
 #include "SidePanelParts.h"
 
 #include "data/udm.h"
+#include "platform/messages/ProgramEndRequested.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/ProgramEndRequested.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -4,12 +4,12 @@
 
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DialogRoles.h"
-#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SafeAction.h"
 #include "session/CurrentUserName.h"
 #include "session/GetWindowsUserName.h"

@@ -1,9 +1,9 @@
 #include "UnitDOC.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
-#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SafeHandler.h"
 #include "screens/tutorial/PlacementFileError.h"
 #include "screens/tutorial/TutorialPlacement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
 
 #include <QStringList>
 

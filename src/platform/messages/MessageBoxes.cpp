@@ -1,4 +1,4 @@
-#include "platform/ui/MessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
 
 #include "platform/ui/QtMessageBoxes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MessageBoxes.h"
+#include "platform/messages/MessageBoxes.h"
 
 // Messages of a program running without a screen (the offscreen platform): nobody could press OK, so each
 // message is written to standard error and answered at once; questions are answered No.

@@ -1,4 +1,4 @@
-#include "platform/ui/StderrMessageBoxes.h"
+#include "platform/messages/StderrMessageBoxes.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/MessageRecorder.h"
+#include "platform/messages/MessageRecorder.h"
 
 void MessageRecorder::show(const QString& text) {
     shown.append(text);
