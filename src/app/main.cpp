@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "platform/messages/MessageBoxes.h"
-#include "platform/messages/StderrMessageBoxes.h"
+#include "platform/ui/QtMessageBoxes.h"
 #include "platform/ui/TerminationSignals.h"
 
 #include <QApplication>
@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     TerminationSignals::block();
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vorlanx"));
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        MessageBoxes::install(std::make_unique<StderrMessageBoxes>());
+    // Without a screen nobody could press OK: the messages then stay on standard error.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        MessageBoxes::setStandard(std::make_unique<QtMessageBoxes>());
     Startup startup;
     TerminationSignals::onSignal([&startup] { startup.closeOnRequest(); });
     if (!startup.createObjects())

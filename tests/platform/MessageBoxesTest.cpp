@@ -42,6 +42,7 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void recorderKeepsEachKindOfMessage();
     void recorderActsWhileTheBoxIsOpen();
@@ -49,6 +50,11 @@ private slots:
     void realBoxShowsTheModuleText_data();
     void realBoxShowsTheModuleText();
 };
+
+// As the program on a screen does.
+void MessageBoxesTest::initTestCase() {
+    MessageBoxes::setStandard(std::make_unique<QtMessageBoxes>());
+}
 
 void MessageBoxesTest::cleanup() {
     MessageBoxes::install(nullptr);

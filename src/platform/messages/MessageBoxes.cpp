@@ -1,6 +1,6 @@
 #include "platform/messages/MessageBoxes.h"
 
-#include "platform/ui/QtMessageBoxes.h"
+#include "platform/messages/StderrMessageBoxes.h"
 
 namespace {
 
@@ -9,15 +9,26 @@ std::unique_ptr<MessageBoxes>& installedService() {
     return service;
 }
 
+std::unique_ptr<MessageBoxes>& standardService() {
+    static std::unique_ptr<MessageBoxes> service;
+    return service;
+}
+
 } // namespace
 
 MessageBoxes& MessageBoxes::current() {
-    std::unique_ptr<MessageBoxes>& service = installedService();
-    if (!service)
-        service = std::make_unique<QtMessageBoxes>();
-    return *service;
+    if (std::unique_ptr<MessageBoxes>& service = installedService())
+        return *service;
+    std::unique_ptr<MessageBoxes>& standard = standardService();
+    if (!standard)
+        standard = std::make_unique<StderrMessageBoxes>();
+    return *standard;
 }
 
 void MessageBoxes::install(std::unique_ptr<MessageBoxes> service) {
     installedService() = std::move(service);
+}
+
+void MessageBoxes::setStandard(std::unique_ptr<MessageBoxes> service) {
+    standardService() = std::move(service);
 }

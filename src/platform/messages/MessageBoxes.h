@@ -17,8 +17,11 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool confirm(const QString& text) = 0;
 
-    // The installed service; the real modal boxes until another is installed.
+    // The installed service; the standard one until another is installed.
     static MessageBoxes& current();
-    // Replaces the installed service; nullptr brings back the real modal boxes.
+    // Replaces the installed service; nullptr brings back the standard one.
     static void install(std::unique_ptr<MessageBoxes> service);
+    // The program's own service, set where the windows are known (the real modal boxes). Until it is set,
+    // messages go to standard error: this layer knows no widget.
+    static void setStandard(std::unique_ptr<MessageBoxes> service);
 };
