@@ -1,6 +1,6 @@
 // The name search on a real database: the entry, one match positioning the screen at once, the two lists of
 // matches with their take and abandon, and nothing found.
-#include "../controls/Keyboard.h"
+#include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
 #include "ScreenState.h"

@@ -1,6 +1,6 @@
 // The synonym panel on a real database: what Enter stores and refuses, rows the grid posts by itself, deleting,
 // closing with a row not confirmed.
-#include "../controls/Keyboard.h"
+#include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
 #include "ScreenState.h"

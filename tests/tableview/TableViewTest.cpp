@@ -1,8 +1,8 @@
 // The table view on a real database: striped even records, the navigator out of use while it shows, the
 // record chosen in the grid current after closing.
-#include "../controls/Keyboard.h"
-#include "../search/ScreenState.h"
+#include "Keyboard.h"
 #include "ScreenFixture.h"
+#include "ScreenState.h"
 
 #include "data/udm.h"
 #include "platform/ui/DBEdit.h"

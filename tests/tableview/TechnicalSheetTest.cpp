@@ -1,9 +1,9 @@
 // The technical sheet on a real database: "Salvar" posts the record through the record rules, also when the
 // user changed nothing.
-#include "../controls/Keyboard.h"
-#include "../search/ScreenState.h"
+#include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
+#include "ScreenState.h"
 
 #include "data/udm.h"
 #include "platform/messages/MessageRecorder.h"
