@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
+constexpr const char* PrivateCopyVariable = "VORLANX_STARTUP_TEST_COPY";
+
 QString settingsPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/QUINTARA.INI");
 }
@@ -118,5 +121,33 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+// Start-up reads QUINTARA.INI beside the executable. So that no test writes beside the test binaries, the
+// tests run in a copy of this executable in a folder of their own, which goes when they end.
+static int runInPrivateCopy(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), copy)) {
+        std::fprintf(stderr, "cannot copy the test program to %s\n", qPrintable(copy));
+        return 1;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(PrivateCopyVariable), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(copy, application.arguments().mid(1));
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty(PrivateCopyVariable))
+        return runInPrivateCopy(argc, argv);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN does
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_app.moc"

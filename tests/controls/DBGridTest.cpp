@@ -7,6 +7,7 @@
 #include "platform/ui/DataSetTableModel.h"
 #include "platform/ui/EventHooks.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -16,12 +17,16 @@
 
 namespace {
 struct GridWindow {
-    explicit GridWindow(ComponentTable& table) {
+    // The model is checked against the item-model rules through every change, unless it is too large for them.
+    explicit GridWindow(ComponentTable& table, bool checkModel = true) {
         auto* layout = new QVBoxLayout(&window);
         grid = new DBGrid(&window);
         layout->addWidget(grid);
         grid->setColumns({{"CODIGO", QStringLiteral("Código"), 0}, {"COMPONENTE", QStringLiteral(" Descrição"), 280}});
         grid->setDataSource(&table.source);
+        if (checkModel)
+            modelChecks = std::make_unique<QAbstractItemModelTester>(
+                grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window.resize(500, 300);
     }
     bool showFocused() {
@@ -34,6 +39,7 @@ struct GridWindow {
     }
     QWidget window;
     DBGrid* grid = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> modelChecks;
 };
 } // namespace
 
@@ -172,12 +178,33 @@ private slots:
         QCOMPARE(table->rows.recordCount(), 1);
     }
 
+    void modelFollowsTheDataSetThroughCloseAndReopen() {
+        table->seed(3);
+        table->open();
+        GridWindow shown(*table);
+        table->rows.setRecNo(2);
+        table->rows.insert();
+        QCOMPARE(shown.grid->model()->rowCount(), 4);
+        QCOMPARE(shown.currentRow(), 1);
+        table->rows.fieldByName("CODIGO").setAsBytes("000009");
+        table->rows.fieldByName("COMPONENTE").setAsBytes("Malva");
+        table->rows.post();
+        table->rows.first();
+        table->rows.deleteRecord();
+        QCOMPARE(shown.grid->model()->rowCount(), 3);
+        table->rows.close();
+        QCOMPARE(shown.grid->model()->rowCount(), 0);
+        table->rows.open();
+        QCOMPARE(shown.grid->model()->rowCount(), 3);
+        QCOMPARE(shown.grid->model()->index(0, 1).data().toString(), QStringLiteral("Componente 1"));
+    }
+
     void largeListIsReadOnDemand() {
         table->seedMany(50000);
         table->open();
         QElapsedTimer timer;
         timer.start();
-        GridWindow shown(*table);
+        GridWindow shown(*table, false); // the checks read every row
         QSignalSpy resets(shown.grid->model(), &QAbstractItemModel::modelReset);
         QVERIFY(shown.showFocused());
         table->rows.last();
@@ -190,9 +217,6 @@ private slots:
     }
 };
 
-int runDBGridTests(int argc, char** argv) {
-    DBGridTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(DBGridTest)
 
 #include "DBGridTest.moc"

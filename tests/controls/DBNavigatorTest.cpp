@@ -105,9 +105,6 @@ private slots:
     }
 };
 
-int runDBNavigatorTests(int argc, char** argv) {
-    DBNavigatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(DBNavigatorTest)
 
 #include "DBNavigatorTest.moc"

@@ -132,9 +132,6 @@ private slots:
     }
 };
 
-int runDialogRolesTests(int argc, char** argv) {
-    DialogRolesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(DialogRolesTest)
 
 #include "DialogRolesTest.moc"

@@ -159,9 +159,6 @@ private slots:
     }
 };
 
-int runEventHooksTests(int argc, char** argv) {
-    EventHooksTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(EventHooksTest)
 
 #include "EventHooksTest.moc"

@@ -202,9 +202,6 @@ private slots:
     }
 };
 
-int runFieldControlsTests(int argc, char** argv) {
-    FieldControlsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FieldControlsTest)
 
 #include "FieldControlsTest.moc"

@@ -71,9 +71,6 @@ private slots:
     }
 };
 
-int runFocusMovesTests(int argc, char** argv) {
-    FocusMovesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FocusMovesTest)
 
 #include "FocusMovesTest.moc"

@@ -80,7 +80,9 @@ private slots:
         QFETCH(QString, next);
         EditingSteps::seedComponent(*screen, "000001", "Camomila");
         EditingSteps::startEditing(*screen);
-        EditingSteps::click(screen->find(clicked.toLatin1()));
+        QWidget* control = nullptr;
+        FIND_CONTROL(control, *screen, clicked.toLatin1().constData());
+        EditingSteps::click(control);
         EditingSteps::press(Qt::Key_Return);
         QTRY_COMPARE(EditingSteps::focusName(), next);
     }
@@ -122,7 +124,8 @@ private slots:
         Rows::insert(screen->server(), "ESTLOTE", {"CODIGO", "LOTE", "FORNECEDOR", "LABORATORIO"},
                      {QByteArray("000001"), QByteArray("L100"), QByteArray("Flora Viva"), QByteArray("Lab")});
         EditingSteps::startEditing(*screen);
-        QWidget* control = screen->find(field.toLatin1());
+        QWidget* control = nullptr;
+        FIND_CONTROL(control, *screen, field.toLatin1().constData());
         if (typed.isEmpty())
             EditingSteps::click(control);
         else
@@ -138,9 +141,6 @@ private slots:
     }
 };
 
-int runFieldRulesTests(int argc, char** argv) {
-    FieldRulesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(FieldRulesTest)
 
 #include "FieldRulesTest.moc"

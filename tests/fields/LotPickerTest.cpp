@@ -182,9 +182,6 @@ private slots:
     }
 };
 
-int runLotPickerTests(int argc, char** argv) {
-    LotPickerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(LotPickerTest)
 
 #include "LotPickerTest.moc"

@@ -159,9 +159,6 @@ private slots:
     }
 };
 
-int runPriceCalculationTests(int argc, char** argv) {
-    PriceCalculationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(PriceCalculationTest)
 
 #include "PriceCalculationTest.moc"

@@ -120,9 +120,6 @@ private slots:
     }
 };
 
-int runSupplierPickerTests(int argc, char** argv) {
-    SupplierPickerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SupplierPickerTest)
 
 #include "SupplierPickerTest.moc"

@@ -135,9 +135,6 @@ void FilesTest::readErrorKeepsTheLinesReadBeforeIt() {
     QVERIFY(!reader.next());
 }
 
-int runFilesTests(int argc, char** argv) {
-    FilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(FilesTest)
 
 #include "FilesTest.moc"

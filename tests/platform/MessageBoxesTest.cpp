@@ -53,6 +53,7 @@ private slots:
 
 // As the program on a screen does.
 void MessageBoxesTest::initTestCase() {
+    QApplication::setApplicationDisplayName(QStringLiteral("Vorlanx test"));
     MessageBoxes::setStandard(std::make_unique<QtMessageBoxes>());
 }
 
@@ -138,9 +139,6 @@ void MessageBoxesTest::realBoxShowsTheModuleText() {
     QCOMPARE(seen.buttons, buttons);
 }
 
-int runMessageBoxesTests(int argc, char** argv) {
-    MessageBoxesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(MessageBoxesTest)
 
 #include "MessageBoxesTest.moc"

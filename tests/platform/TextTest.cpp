@@ -98,9 +98,6 @@ void TextTest::caseChangesTouchOnlyAsciiLetters() {
     QCOMPARE(AsciiCase::lower(text), lower);
 }
 
-int runTextTests(int argc, char** argv) {
-    TextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TextTest)
 
 #include "TextTest.moc"

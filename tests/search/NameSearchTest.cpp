@@ -178,12 +178,15 @@ private slots:
         search(components ? QStringLiteral("cam") : QStringLiteral("ment"));
         QTRY_VERIFY(qobject_cast<DBGrid*>(QApplication::focusWidget()));
         Keyboard::press(Qt::Key_Down); // the second match
-        if (how == QLatin1String("Enter"))
+        if (how == QLatin1String("Enter")) {
             Keyboard::press(Qt::Key_Return);
-        else if (how == QLatin1String("Esc"))
+        } else if (how == QLatin1String("Esc")) {
             Keyboard::press(Qt::Key_Escape);
-        else
-            screen->find<QPushButton>(how.toLatin1().constData())->click();
+        } else {
+            QPushButton* button = nullptr;
+            FIND_CONTROL(button, *screen, how.toLatin1().constData());
+            button->click();
+        }
         QCOMPARE(currentDescription(), current);
         verifyBackAtTheSearchButton();
         if (components)
@@ -213,9 +216,6 @@ private slots:
     }
 };
 
-int runNameSearchTests(int argc, char** argv) {
-    NameSearchTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(NameSearchTest)
 
 #include "NameSearchTest.moc"

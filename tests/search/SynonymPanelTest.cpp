@@ -182,9 +182,6 @@ private slots:
     }
 };
 
-int runSynonymPanelTests(int argc, char** argv) {
-    SynonymPanelTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SynonymPanelTest)
 
 #include "SynonymPanelTest.moc"

@@ -74,9 +74,6 @@ void SessionTextsTest::lastActivityText() {
     QCOMPARE(LastActivityText(now), text);
 }
 
-int runSessionTextsTests(int argc, char** argv) {
-    SessionTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(SessionTextsTest)
 
 #include "SessionTextsTest.moc"

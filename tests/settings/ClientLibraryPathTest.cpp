@@ -101,9 +101,6 @@ void ClientLibraryPathTest::unreadablePathFileThrows() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ClientLibraryPath::fromPathFile());
 }
 
-int runClientLibraryPathTests(int argc, char** argv) {
-    ClientLibraryPathTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(ClientLibraryPathTest)
 
 #include "ClientLibraryPathTest.moc"

@@ -256,9 +256,6 @@ void SuiteSettingsTest::missingFileBesideTheProgramEndsIt() {
     QVERIFY(messages_->exceptions.isEmpty());
 }
 
-int runSuiteSettingsTests(int argc, char** argv) {
-    SuiteSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(SuiteSettingsTest)
 
 #include "SuiteSettingsTest.moc"

@@ -28,9 +28,6 @@ void TrimSpacesTest::removesOnlyOuterBlanks() {
     QCOMPARE(TrimSpaces(text), trimmed);
 }
 
-int runTrimSpacesTests(int argc, char** argv) {
-    TrimSpacesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TrimSpacesTest)
 
 #include "TrimSpacesTest.moc"

@@ -4,6 +4,8 @@
 #include "TestConnection.h"
 #include "TestDatabases.h"
 
+#include <QLocale>
+
 namespace {
 std::vector<FieldDef> fields() {
     return {FieldDef::text("CODIGO", 20, true),
@@ -26,6 +28,7 @@ ComponentTable::ComponentTable(const QString& folder)
     : connection(TestConnection::to(TestDatabases::freshCopy(QStringLiteral("main"), folder))),
       statement(QStringLiteral("SQLDS_Componen"), *connection), provider(QStringLiteral("DSP_Componen"), statement),
       rows(QStringLiteral("Componentes")), source(QStringLiteral("DS_Componentes")) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // decimal comma, as in the pharmacies
     statement.setCommandText(
         "select CODIGO, COMPONENTE, GRUPO, CUSTOUNITR, VALIDADE, CONDARMAZENA from COMPONEN order by CODIGO");
     provider.setKeyFields({"CODIGO"});

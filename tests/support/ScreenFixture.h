@@ -42,17 +42,10 @@ public:
     const QString& mainPath() const { return mainPath_; }
     QString driveRoot() const { return root_.path(); }
 
-    // The control with that object name; fails the test when it is missing.
-    template <typename W = QWidget> W* find(const char* name) const {
-        W* widget = findControl<W>(name);
-        if (!widget)
-            qFatal("control %s not found", name);
-        return widget;
-    }
+    // The control with that object name, or nullptr; FIND_CONTROL fails the test when it is missing.
+    template <typename W = QWidget> W* find(const char* name) const;
 
 private:
-    template <typename W> W* findControl(const char* name) const;
-
     QTemporaryDir root_;
     QString mainPath_;
     MessageRecorder* messages_ = nullptr;
@@ -65,6 +58,12 @@ private:
 
 #include "screens/registration/UCadMatP.h"
 
-template <typename W> W* ScreenFixture::findControl(const char* name) const {
+template <typename W> W* ScreenFixture::find(const char* name) const {
     return form_ ? form_->findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }
+
+// Points `control` at the screen's control of that object name. A missing one fails the running test with
+// the name, and the run goes on with the next test.
+#define FIND_CONTROL(control, screen, name)                                                                            \
+    QVERIFY2((control = (screen).find<std::remove_pointer_t<decltype(control)>>(name)) != nullptr,                     \
+             (QByteArray("control ") + (name) + " not found").constData())

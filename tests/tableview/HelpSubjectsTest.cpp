@@ -104,7 +104,8 @@ private slots:
         QFETCH(QString, event);
         QFETCH(QString, subject);
         QFETCH(bool, carriesHelpMenu);
-        QWidget* widget = screen->find(control.toLatin1().constData());
+        QWidget* widget = nullptr;
+        FIND_CONTROL(widget, *screen, control.toLatin1().constData());
         HelpSubject = Untouched;
         subjectWhenMenuOpened.clear();
         if (event == QLatin1String("right-click")) {
@@ -124,9 +125,6 @@ private slots:
     }
 };
 
-int runHelpSubjectsTests(int argc, char** argv) {
-    HelpSubjectsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(HelpSubjectsTest)
 
 #include "HelpSubjectsTest.moc"

@@ -94,9 +94,6 @@ private slots:
     }
 };
 
-int runTableViewTests(int argc, char** argv) {
-    TableViewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TableViewTest)
 
 #include "TableViewTest.moc"

@@ -70,9 +70,6 @@ private slots:
     }
 };
 
-int runTechnicalSheetTests(int argc, char** argv) {
-    TechnicalSheetTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TechnicalSheetTest)
 
 #include "TechnicalSheetTest.moc"

@@ -124,9 +124,6 @@ private slots:
     }
 };
 
-int runHelpMenuTests(int argc, char** argv) {
-    HelpMenuTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(HelpMenuTest)
 
 #include "HelpMenuTest.moc"

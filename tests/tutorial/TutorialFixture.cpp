@@ -17,6 +17,7 @@
 
 TutorialFixture::TutorialFixture() {
     qputenv("QUINTARA_DRIVE_ROOT", root_.path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     messages_ = &MessageRecorder::installNew();
     databasePath_ = TestDatabases::tutorialAtDriveRoot(root_.path());
     server_ = TestConnection::to(databasePath_);

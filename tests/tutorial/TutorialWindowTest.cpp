@@ -285,9 +285,6 @@ private slots:
     }
 };
 
-int runTutorialWindowTests(int argc, char** argv) {
-    TutorialWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TutorialWindowTest)
 
 #include "TutorialWindowTest.moc"
