@@ -113,6 +113,12 @@ update COMPONEN c set
     VALIDADE = (select first 1 e.VALIDADE from ESTLOTE e where e.CODIGO = c.CODIGO order by e.LOTE)
 where exists (select 1 from ESTLOTE e where e.CODIGO = c.CODIGO);
 
+-- Two more lots of Camomila, added after the component took its lot: one past its expiry and one expiring
+-- within 30 days, dated from today so that they stay so. The lot list shows them in red and orange, and
+-- typing CAM-2312-027 (the first in lot order) asks before the expired lot is taken.
+insert into ESTLOTE (DESCRICAO, LOTE, FORNECEDOR, CODIGO, SALDOPREVISTO, SALDOCORRENTE, UNIDADE, FABRICANTE, VALIDADE, SITUACAO, DENSIDADE, FATORCORRECAO, LABORATORIO, CONTROLADA) values ('Camomila', 'CAM-2312-027', 'Flora Viçosa', '000009', 300, 120, 'g', 'Flora Viçosa', dateadd(-45 day to current_date), 'Liberado', 1, 1, 'CQ Interno', 'Não');
+insert into ESTLOTE (DESCRICAO, LOTE, FORNECEDOR, CODIGO, SALDOPREVISTO, SALDOCORRENTE, UNIDADE, FABRICANTE, VALIDADE, SITUACAO, DENSIDADE, FATORCORRECAO, LABORATORIO, CONTROLADA) values ('Camomila', 'CAM-2403-015', 'Botânica Paulista', '000009', 500, 340, 'g', 'Botânica Paulista', dateadd(20 day to current_date), 'Liberado', 1, 1, 'CQ Interno', 'Não');
+
 -- Synonyms. Two begin with "Aloe" (the search then lists synonyms); "Pau d'arco" carries an apostrophe.
 insert into SINONIMO (APELIDO, CODIGO, GRUPO) values ('Aloe barbadensis', '000005', 'FIT');
 insert into SINONIMO (APELIDO, CODIGO, GRUPO) values ('Aloe vera', '000005', 'FIT');
