@@ -11,6 +11,8 @@ const QColor LotExpiry::NearColour(204, 102, 0);
 
 namespace {
 std::optional<QDate> expiryAt(const ClientDataSet& lots, int row) {
+    if (!lots.active() || row < 0 || row >= lots.recordCount())
+        return std::nullopt;
     const DbValue expiry = lots.fieldByName("VALIDADE").valueAt(row);
     if (const QDate* day = expiry.get<QDate>())
         return *day;
@@ -19,7 +21,7 @@ std::optional<QDate> expiryAt(const ClientDataSet& lots, int row) {
     return std::nullopt;
 }
 
-// A lot without an expiry is taken as valid: nothing is known against it.
+// A lot without an expiry (or no lot) is taken as valid: nothing is known against it.
 LotExpiry::State stateAt(const ClientDataSet& lots, int row) {
     const std::optional<QDate> expiry = expiryAt(lots, row);
     return expiry ? LotExpiry::of(*expiry, QDate::currentDate()) : LotExpiry::State::Valid;
@@ -34,8 +36,6 @@ LotExpiry::State LotExpiry::of(const QDate& expiry, const QDate& today) {
 
 // The selected row keeps standing out: its background takes the colour and its text turns white.
 void LotExpiry::paintRow(const ClientDataSet& lots, int row, bool selected, QColor& background, QColor& text) {
-    if (!lots.active() || row < 0 || row >= lots.recordCount())
-        return;
     const State state = stateAt(lots, row);
     if (state == State::Valid)
         return;
