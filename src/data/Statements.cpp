@@ -22,6 +22,14 @@ BoundSql Statements::componentNamed(const QByteArray& name) {
     return {"Select Componente from Componen where Componente = ?", {name}};
 }
 
+// Every group, whatever case and accents another program stored: the Brazilian collation ignores both, so this
+// finds every description with the same normal form (and a few more, which the caller sets apart). No order:
+// walking the code index would double the scan, which no index on the name can spare.
+BoundSql Statements::componentsNamedAlike(const QByteArray& name, const QByteArray& code) {
+    return {"select CODIGO, COMPONENTE, GRUPO from COMPONEN where COMPONENTE collate WIN_PTBR = ? and CODIGO <> ?",
+            {name, code}};
+}
+
 // A LIKE with a bound pattern cannot use the name's index; the text before the first wildcard, given again to
 // STARTING WITH, can, and selects no row the pattern would not.
 namespace {

@@ -11,6 +11,8 @@ public:
     static BoundSql deleteSynonymsOf(const QByteArray& code);
     static BoundSql deleteNamelessSynonyms();
     static BoundSql componentNamed(const QByteArray& name);
+    // Other components than the code whose description is the name but for case and accents.
+    static BoundSql componentsNamedAlike(const QByteArray& name, const QByteArray& code);
     static BoundSql componentsStartingWith(const QByteArray& prefix);
     static BoundSql synonymsStartingWith(const QByteArray& prefix);
     static BoundSql workstationOf(const QByteArray& user);

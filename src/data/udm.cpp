@@ -2,6 +2,7 @@
 
 #include "ChainFields.h"
 #include "ConnectionSetup.h"
+#include "DuplicateDescription.h"
 #include "RecordScreen.h"
 #include "Statements.h"
 
@@ -196,6 +197,7 @@ void TDM::ComponentesBeforePost(ClientDataSet& rows) {
         rows.cancel();
         throw OperationAborted();
     }
+    DuplicateDescription::confirmOrAbort(sqlcon1, rows, normal, screen_);
 }
 
 void TDM::ComponentesPostError(ClientDataSet&, const std::exception& error) {

@@ -17,7 +17,7 @@ struct SeenBox {
     QList<QMessageBox::StandardButton> buttons;
 };
 
-// Waits for the modal box to open, notes what it shows and presses one of its buttons.
+// Waits for the modal box to open, notes what it shows and presses one of its buttons (Enter for NoButton).
 void answerNextBox(SeenBox& seen, QMessageBox::StandardButton press) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [&seen, press, poll] {
@@ -31,7 +31,10 @@ void answerNextBox(SeenBox& seen, QMessageBox::StandardButton press) {
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seen.buttons.append(box->standardButton(button));
-        box->button(press)->click();
+        if (press == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(press)->click();
     });
     poll->start(10);
 }
@@ -69,10 +72,13 @@ void MessageBoxesTest::recorderKeepsEachKindOfMessage() {
     QVERIFY(MessageBoxes::current().confirm(QStringLiteral("apagar?")));
     recorder.answer = false;
     QVERIFY(!MessageBoxes::current().confirm(QStringLiteral("de novo?")));
+    QVERIFY(!MessageBoxes::current().confirmDefaultNo(QStringLiteral("mesmo assim?")));
 
     QCOMPARE(recorder.shown, QStringList{QStringLiteral("aviso")});
     QCOMPARE(recorder.exceptions, QStringList{QStringLiteral("falha")});
-    QCOMPARE(recorder.questions, (QStringList{QStringLiteral("apagar?"), QStringLiteral("de novo?")}));
+    QCOMPARE(recorder.questions,
+             (QStringList{QStringLiteral("apagar?"), QStringLiteral("de novo?"), QStringLiteral("mesmo assim?")}));
+    QCOMPARE(recorder.questionsDefaultNo, QStringList{QStringLiteral("mesmo assim?")});
 
     MessageRecorder& fresh = MessageRecorder::installNew();
     QCOMPARE(&MessageBoxes::current(), &fresh);
@@ -109,6 +115,12 @@ void MessageBoxesTest::realBoxShowsTheModuleText_data() {
     QTest::newRow("exception") << "exception" << int(QMessageBox::Ok) << int(QMessageBox::Critical) << ok << true;
     QTest::newRow("question, yes") << "confirm" << int(QMessageBox::Yes) << int(QMessageBox::Question) << yesNo << true;
     QTest::newRow("question, no") << "confirm" << int(QMessageBox::No) << int(QMessageBox::Question) << yesNo << false;
+    QTest::newRow("question, Enter") << "confirm" << int(QMessageBox::NoButton) << int(QMessageBox::Question) << yesNo
+                                     << true;
+    QTest::newRow("question defaulting to no, yes")
+        << "confirmDefaultNo" << int(QMessageBox::Yes) << int(QMessageBox::Question) << yesNo << true;
+    QTest::newRow("question defaulting to no, Enter")
+        << "confirmDefaultNo" << int(QMessageBox::NoButton) << int(QMessageBox::Question) << yesNo << false;
 }
 
 void MessageBoxesTest::realBoxShowsTheModuleText() {
@@ -127,8 +139,10 @@ void MessageBoxesTest::realBoxShowsTheModuleText() {
         boxes.show(text);
     else if (kind == u"exception")
         boxes.showException(text);
-    else
+    else if (kind == u"confirm")
         answered = boxes.confirm(text);
+    else
+        answered = boxes.confirmDefaultNo(text);
 
     QCOMPARE(answered, answer);
     QCOMPARE(seen.text, QStringLiteral("Linha um\nLinha dois\nLinha três"));

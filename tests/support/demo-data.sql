@@ -75,6 +75,9 @@ insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, UNID, CUSTOUNITUS, CUSTOUNITR, 
 insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, UNID, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, GRUPOF, ESTOQUECRITICO, ESTOQUEMAXIMO, QDEESTOQUE, VALIDADEPRODMANIP, NOMECIENTIFICO) values ('000045', 'Unha de gato', 'FIT', 'g', null, 0.0870, 5.0, 'B', 200, 1000, 340, 180, 'Uncaria tomentosa');
 insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, UNID, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, GRUPOF, ESTOQUECRITICO, ESTOQUEMAXIMO, QDEESTOQUE, VALIDADEPRODMANIP, NOMECIENTIFICO) values ('000046', 'Valeriana', 'FIT', 'g', null, 0.1050, 5.0, 'B', 300, 1500, 520, 180, 'Valeriana officinalis');
 insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, UNID, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, GRUPOF, ESTOQUECRITICO, ESTOQUEMAXIMO, QDEESTOQUE, VALIDADEPRODMANIP, NOMECIENTIFICO) values ('000047', 'Bicarbonato de Sódio', 'ALO', 'g', null, 0.0120, 3.0, 'A', 1000, 5000, 2600, 365, null);
+-- A name that invites a twin: another group's program keeps it in its own form, and a herb "Propolis" (or a
+-- second "Hortelã pimenta", which is 000033) is stored only after the screen has asked.
+insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, UNID, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, GRUPOF, ESTOQUECRITICO, ESTOQUEMAXIMO, QDEESTOQUE, VALIDADEPRODMANIP, NOMECIENTIFICO) values ('000048', 'Própolis', 'ALO', 'ml', null, 0.2800, 4.0, 'B', 100, 500, 150, 90, null);
 
 -- What the suite gives every component it registers.
 update COMPONEN set UNID_VENDA = UNID, DIVISORUNID = 1, FATORCORRECAO = 1, FATORDILUICAO = 1, DENSIDADE = 1,
@@ -109,6 +112,12 @@ update COMPONEN c set
     FORNECEDOR = (select first 1 e.FORNECEDOR from ESTLOTE e where e.CODIGO = c.CODIGO order by e.LOTE),
     VALIDADE = (select first 1 e.VALIDADE from ESTLOTE e where e.CODIGO = c.CODIGO order by e.LOTE)
 where exists (select 1 from ESTLOTE e where e.CODIGO = c.CODIGO);
+
+-- Two more lots of Camomila, added after the component took its lot: one past its expiry and one expiring
+-- within 30 days, dated from today so that they stay so. The lot list shows them in red and orange, and
+-- typing CAM-2312-027 (the first in lot order) asks before the expired lot is taken.
+insert into ESTLOTE (DESCRICAO, LOTE, FORNECEDOR, CODIGO, SALDOPREVISTO, SALDOCORRENTE, UNIDADE, FABRICANTE, VALIDADE, SITUACAO, DENSIDADE, FATORCORRECAO, LABORATORIO, CONTROLADA) values ('Camomila', 'CAM-2312-027', 'Flora Viçosa', '000009', 300, 120, 'g', 'Flora Viçosa', dateadd(-45 day to current_date), 'Liberado', 1, 1, 'CQ Interno', 'Não');
+insert into ESTLOTE (DESCRICAO, LOTE, FORNECEDOR, CODIGO, SALDOPREVISTO, SALDOCORRENTE, UNIDADE, FABRICANTE, VALIDADE, SITUACAO, DENSIDADE, FATORCORRECAO, LABORATORIO, CONTROLADA) values ('Camomila', 'CAM-2403-015', 'Botânica Paulista', '000009', 500, 340, 'g', 'Botânica Paulista', dateadd(20 day to current_date), 'Liberado', 1, 1, 'CQ Interno', 'Não');
 
 -- Synonyms. Two begin with "Aloe" (the search then lists synonyms); "Pau d'arco" carries an apostrophe.
 insert into SINONIMO (APELIDO, CODIGO, GRUPO) values ('Aloe barbadensis', '000005', 'FIT');

@@ -32,6 +32,15 @@ Ao digitar o lote, o sistema busca no estoque o fornecedor e a validade daquele 
 
 Dúvidas sobre um campo ou botão: clique nele com o botão direito do mouse e escolha "Ajuda".');
 
+insert into TUTORIAL (ASSUNTO, PAGINA, TEXTO) values ('CADASTRO DE MATÉRIAS PRIMAS ALOPÁTICAS', 3,
+'Avisos do cadastro:
+
+Descrição repetida - ao gravar, se outro componente (de qualquer grupo) já tiver a mesma descrição, o sistema mostra o código e o grupo dele e pergunta se deseja cadastrar assim mesmo. "Não" volta para a descrição, com o texto digitado, para corrigi-la.
+
+Lotes vencidos - na lista "Lotes Existentes", o lote vencido aparece em vermelho e o lote que vence nos próximos 30 dias em laranja. Ao escolher um lote vencido o sistema informa a data e pede confirmação: matéria prima vencida não deve ser usada na manipulação.
+
+Páginas do manual - embaixo das setas aparece "Página N de M": a página que está sendo lida e quantas o assunto tem.');
+
 insert into TUTORIAL (ASSUNTO, PAGINA, TEXTO) values ('PESQUISAR', 1,
 'Para localizar um fitoterápico:
 

@@ -14,6 +14,7 @@ public:
     void close() { rows_.close(); }
     bool active() const { return rows_.active(); }
     bool isEmpty() const { return rows_.isEmpty(); }
+    int recordCount() const { return rows_.recordCount(); }
     Field& fieldByName(const QByteArray& name) const { return rows_.fieldByName(name); }
 
 private:

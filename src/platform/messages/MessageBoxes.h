@@ -16,6 +16,8 @@ public:
     virtual void showException(const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // A Yes/No question whose default button (Enter) is No, for a step to be taken only on purpose; true for Yes.
+    virtual bool confirmDefaultNo(const QString& text) = 0;
 
     // The installed service; the standard one until another is installed.
     static MessageBoxes& current();

@@ -15,6 +15,11 @@ bool MessageRecorder::confirm(const QString& text) {
     return answer;
 }
 
+bool MessageRecorder::confirmDefaultNo(const QString& text) {
+    questionsDefaultNo.append(text);
+    return confirm(text);
+}
+
 MessageRecorder& MessageRecorder::installNew() {
     auto recorder = std::make_unique<MessageRecorder>();
     MessageRecorder& installed = *recorder;

@@ -24,3 +24,7 @@ bool StderrMessageBoxes::confirm(const QString& text) {
     write("pergunta (respondida Não)", text);
     return false;
 }
+
+bool StderrMessageBoxes::confirmDefaultNo(const QString& text) {
+    return confirm(text);
+}

@@ -9,4 +9,5 @@ public:
     void show(const QString& text) override;
     void showException(const QString& text) override;
     bool confirm(const QString& text) override;
+    bool confirmDefaultNo(const QString& text) override;
 };

@@ -12,10 +12,13 @@ QString withLineFeeds(const QString& text) {
     return shown;
 }
 
-QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), withLineFeeds(text), buttons,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -31,4 +34,8 @@ void QtMessageBoxes::showException(const QString& text) {
 
 bool QtMessageBoxes::confirm(const QString& text) {
     return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtMessageBoxes::confirmDefaultNo(const QString& text) {
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

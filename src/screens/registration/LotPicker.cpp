@@ -1,6 +1,7 @@
 // The lot picker: a lot typed into the lot field brings its supplier and expiry from the stock lots.
 #include "UCadMatP.h"
 
+#include "LotExpiry.h"
 #include "ScreenColours.h"
 #include "SidePanelParts.h"
 
@@ -71,6 +72,9 @@ void TFormCadCaps::buildLotPanel() {
     GradeCompra->setProperty("takesEscape", true);
     onKeyPress(GradeCompra, &TFormCadCaps::GradeCompraKeyPress);
     onDataModule([this] { GradeCompra->setDataSource(&DM->DS_EstLote); });
+    GradeCompra->OnDrawColumnCell = [](int row, bool selected, QColor& background, QColor& text) {
+        LotExpiry::paintRow(DM->EstLote, row, selected, background, text);
+    };
 
     SidePanelParts::caption(PainelCompras, QStringLiteral("Tecle  ENTER  para confirmar ou   ESC   para cancelar"),
                             SidePanelParts::Navy, 13, QRect(8, 272, 420, 24));
@@ -90,7 +94,8 @@ void TFormCadCaps::DBEdit5Exit() {
     if (lot.isEmpty() || lot == lotOnEntry_)
         return;
     ClientDataSet& lots = openLotsOf(DM->Componentes.fieldByName("CODIGO").asBytes());
-    if (!lots.isEmpty() && lots.fieldByName("LOTE").asBytes() == lot) {
+    // an expired first lot declined is offered in the list, with the others
+    if (!lots.isEmpty() && lots.fieldByName("LOTE").asBytes() == lot && LotExpiry::confirmTaking(lots)) {
         copySupplierAndExpiry(lots, DM->Componentes);
         FocusMoves::trySetFocus(DBEditValidadeProdManip);
         lots.close();
@@ -114,6 +119,10 @@ void TFormCadCaps::DBEdit5Exit() {
 
 void TFormCadCaps::BitBtn1Click() {
     ClientDataSet& lots = DM->EstLote;
+    if (!LotExpiry::confirmTaking(lots)) {
+        FocusMoves::trySetFocus(GradeCompra); // another lot may be chosen, or none with Esc
+        return;
+    }
     DM->Componentes.fieldByName("LOTE").setAsBytes(lots.fieldByName("LOTE").asBytes());
     copySupplierAndExpiry(lots, DM->Componentes);
     closeLotPanel(*this);

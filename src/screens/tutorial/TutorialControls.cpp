@@ -5,6 +5,7 @@
 #include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/SafeHandler.h"
+#include "screens/tutorial/PageNumberLabel.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -97,4 +98,5 @@ void TForm2::bindPageControls() {
         return;
     DBEdit1->setDataSource(&DM->DS_Tutorial);
     DBRichEdit1->setDataSource(&DM->DS_Tutorial);
+    LabelPagina->setDataSource(&DM->DS_Tutorial);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/SafeHandler.h"
+#include "screens/tutorial/PageNumberLabel.h"
 #include "screens/tutorial/PlacementFileError.h"
 #include "screens/tutorial/TutorialPlacement.h"
 
@@ -41,6 +42,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), beep([] { QApplication::beep(
     buildPageText();
     buildPageButtons();
     buildWarning();
+    LabelPagina = new PageNumberLabel(this, BitBtn2, BitBtn1);
     bindPageControls();
     resize(513, 272);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class DBMemo;
+class PageNumberLabel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -40,6 +41,7 @@ public:
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QLabel* Aviso = nullptr;
+    PageNumberLabel* LabelPagina = nullptr;
 
     // The system beep of the 1000-character warning; tests replace it to hear it.
     std::function<void()> beep;
