@@ -1,6 +1,7 @@
 // The login check of the registration screen: who may work, and on which workstation.
 #include "screens/registration/UCadMatP.h"
 
+#include "AccessMark.h"
 #include "AllocateWorkstation.h"
 #include "CurrentUserName.h"
 #include "EncodeCredential.h"
@@ -21,13 +22,6 @@
 namespace {
 QString notAuthorised(const QString& typedName) {
     return QStringLiteral("Usuário ") + typedName + QStringLiteral(" não autorizado");
-}
-
-// The access mark: the second character of ACESSO, less 3, is the first letter of the name.
-bool accessMarkMatches(const QByteArray& access, const QByteArray& name) {
-    if (access.size() < 2 || name.isEmpty())
-        return false;
-    return char(quint8(quint8(access[1]) - 3)) == name[0];
 }
 } // namespace
 
@@ -83,7 +77,7 @@ void TFormCadCaps::CheckUserLogin() {
     }
     const QByteArray access = users.fieldByName("ACESSO").asBytes();
     users.close();
-    if (!accessMarkMatches(access, candidate)) {
+    if (!AccessMark::matches(access, candidate)) {
         MessageBoxes::current().show(notAuthorised(EditNome->text()));
         FocusMoves::trySetFocus(EditNome);
         return;
