@@ -33,12 +33,18 @@ DbValue valueFor(const FieldDef& field, int row, int column) {
             text += "abcdefghij";
         return text.left(field.size);
     }
-    case FieldType::Decimal: return Decimal{qint64(row) * 1000003 + column, 8};
-    case FieldType::Float: return row / 7.0 + column;
-    case FieldType::Integer: return qint64(row % 1000);
-    case FieldType::Timestamp: return QDateTime(QDate(2027, 1, 1).addDays(row % 700), QTime(0, 0));
-    case FieldType::Date: return QDate(2027, 1, 1);
-    case FieldType::Blob: return DbValue::Blob{"Ficha t\xe9\x63nica do componente " + QByteArray::number(row)};
+    case FieldType::Decimal:
+        return Decimal{qint64(row) * 1000003 + column, 8};
+    case FieldType::Float:
+        return row / 7.0 + column;
+    case FieldType::Integer:
+        return qint64(row % 1000);
+    case FieldType::Timestamp:
+        return QDateTime(QDate(2027, 1, 1).addDays(row % 700), QTime(0, 0));
+    case FieldType::Date:
+        return QDate(2027, 1, 1);
+    case FieldType::Blob:
+        return DbValue::Blob{"Ficha t\xe9\x63nica do componente " + QByteArray::number(row)};
     }
     return {};
 }
@@ -50,8 +56,7 @@ void fill(Connection& connection, int rows) {
         names << field.name;
         marks << "?";
     }
-    Statement insert(connection,
-                     "insert into COMPONEN (" + names.join(", ") + ") values (" + marks.join(", ") + ")");
+    Statement insert(connection, "insert into COMPONEN (" + names.join(", ") + ") values (" + marks.join(", ") + ")");
     auto transaction = connection.startTransaction();
     for (int row = 0; row < rows; ++row) {
         std::vector<DbValue> values;
@@ -98,10 +103,10 @@ double isqlSeconds(const QString& location, const QByteArray& sql) {
     return seconds([&] {
         QProcess isql;
         isql.setStandardOutputFile(QProcess::nullDevice());
-        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("WIN1252"),
-                                               QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                               QStringLiteral("-password"), QStringLiteral("northwind"), location,
-                                               QStringLiteral("-i"), script});
+        isql.start(QStringLiteral("isql-fb"),
+                   {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("WIN1252"), QStringLiteral("-user"),
+                    QStringLiteral("SYSDBA"), QStringLiteral("-password"), QStringLiteral("northwind"), location,
+                    QStringLiteral("-i"), script});
         isql.waitForFinished(600000);
     });
 }
@@ -113,8 +118,10 @@ void giveToServer(const QString& path) {
 }
 
 void measure(int rows, bool onServer, const QByteArray& sql) {
-    const QString file = QStringLiteral("%1/bench-%2-%3.fdb").arg(QString::fromLatin1(Folder)).arg(rows).arg(
-        onServer ? QStringLiteral("server") : QStringLiteral("embedded"));
+    const QString file = QStringLiteral("%1/bench-%2-%3.fdb")
+                             .arg(QString::fromLatin1(Folder))
+                             .arg(rows)
+                             .arg(onServer ? QStringLiteral("server") : QStringLiteral("embedded"));
     const QString location = onServer ? QStringLiteral("localhost:") + file : file;
     if (!QFile::exists(file)) {
         QFile::copy(TestDatabases::templatePath(QStringLiteral("main")), file);
@@ -153,8 +160,10 @@ int main(int argc, char** argv) {
     giveToServer(QString::fromLatin1(Folder));
     TestDatabases::ensureTemplates();
     const QByteArray sql = componentStatement();
-    std::printf("| rows   | engine   | bare s   | isql s   | open s   | refresh s| open× | refr× | fetched | held    | mem× |\n");
-    std::printf("|--------|----------|----------|----------|----------|----------|-------|-------|---------|---------|------|\n");
+    std::printf("| rows   | engine   | bare s   | isql s   | open s   | refresh s| open× | refr× | fetched | held    | "
+                "mem× |\n");
+    std::printf("|--------|----------|----------|----------|----------|----------|-------|-------|---------|---------|-"
+                "-----|\n");
     QList<int> sizes{1000, 10000, 50000};
     if (argc > 1)
         sizes = {QByteArray(argv[1]).toInt()};

@@ -7,8 +7,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
 #include "platform/db/SqlQuery.h"
-#include "platform/text/Win1252.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/text/Win1252.h"
 #include "search/FormatComponentName.h"
 
 #include <optional>

@@ -1,7 +1,12 @@
 #include "session/AccessMark.h"
 
-bool AccessMarkMatches(const QByteArray& access, const QByteArray& name) {
-    if (access.size() < 2 || name.isEmpty())
+char AccessMark::forName(const QByteArray& upperName) {
+    const quint8 first = upperName.isEmpty() ? 0 : quint8(upperName.at(0));
+    return char(quint8(first + 3));
+}
+
+bool AccessMark::matches(const QByteArray& access, const QByteArray& upperName) {
+    if (access.size() < 2 || upperName.isEmpty())
         return false;
-    return char(quint8(quint8(access[1]) - 3)) == name[0];
+    return access.at(1) == forName(upperName);
 }

@@ -2,5 +2,11 @@
 
 #include <QByteArray>
 
-// The access mark of USUARIOS.ACESSO: its second character, less 3, is the first letter of the user's name.
-bool AccessMarkMatches(const QByteArray& access, const QByteArray& name);
+// The access mark: the second character of a user's ACESSO, whose code less 3 (modulo 256) is the code of the
+// upper-case user name's first character. The rest of ACESSO belongs to the suite's other modules.
+class AccessMark {
+public:
+    // The mark that lets the name in; for an empty name, one that no name matches.
+    static char forName(const QByteArray& upperName);
+    static bool matches(const QByteArray& access, const QByteArray& upperName);
+};

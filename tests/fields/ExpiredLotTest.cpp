@@ -4,9 +4,9 @@
 #include "ScreenFixture.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
-#include "platform/messages/MessageRecorder.h"
 #include "screens/registration/LotExpiry.h"
 
 #include <QFrame>

@@ -9,6 +9,7 @@
 #include "platform/messages/MessageRecorder.h"
 #include "platform/text/AsciiCase.h"
 #include "screens/tutorial/UnitDOC.h"
+#include "session/AccessMark.h"
 #include "session/EncodeCredential.h"
 #include "settings/SuiteSettings.h"
 
@@ -42,7 +43,7 @@ void ScreenFixture::seedDollarRate(const Decimal& rate) {
 
 void ScreenFixture::seedUser(const QByteArray& name, const QByteArray& password, bool withWorkstation) {
     const QByteArray upper = AsciiCase::upper(name);
-    const QByteArray access = QByteArray("1") + char(quint8(upper.isEmpty() ? 0 : quint8(upper[0]) + 3));
+    const QByteArray access = QByteArray("1") + AccessMark::forName(upper);
     Rows::insert(*server_, "USUARIOS", {"USUARIO", "SENHA", "ACESSO"},
                  {EncodeCredential(upper), EncodeCredential(AsciiCase::upper(password)), access});
     if (withWorkstation)

@@ -1,9 +1,9 @@
 #include "TestDatabases.h"
 
-#include "SqlScript.h"
 #include "TestConnection.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqlScript.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 -- Demo rows for the main database: a small pharmacy's herbal stock with a few components of other groups.
--- This file is UTF-8. Run it over a UTF8 connection ("set names UTF8;" before connecting) on a database whose
--- default character set is WIN1252: the server converts the accented text to Windows-1252.
+-- This file is UTF-8; the script loader sends its text in Windows-1252, the database's character set.
 -- Names of the FIT group are in the module's normal form (capital first letter, no accents).
 
 -- Suppliers; NOMEFANTASIA is the trade name that components and stock lots carry.

@@ -1,5 +1,5 @@
 -- First help pages of the tutorial database, on the subjects the staff opens first.
--- This file is UTF-8: run it over a UTF8 connection on a WIN1252 database. Subjects match the screen's help
+-- This file is UTF-8; the script loader sends its text in Windows-1252. Subjects match the screen's help
 -- subjects exactly, accents included. A page holds at most 1000 characters, line breaks (CR LF) counted.
 
 insert into TUTORIAL (ASSUNTO, PAGINA, TEXTO) values ('CADASTRO DE MATÉRIAS PRIMAS ALOPÁTICAS', 1,

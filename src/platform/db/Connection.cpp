@@ -143,6 +143,14 @@ void Connection::createDatabase(const QString& location, const QString& user, co
     });
 }
 
+void Connection::dropDatabase() {
+    IAttachment* handle = attachment();
+    releasePrepared();
+    // A dropped database releases its attachment itself.
+    FirebirdApi::call([&](ThrowStatusWrapper* status) { handle->dropDatabase(status); });
+    attachment_ = nullptr;
+}
+
 qint64 Connection::execute(const QByteArray& sql, const std::vector<DbValue>& params) {
     try {
         auto transaction = startTransaction();

@@ -52,6 +52,8 @@ public:
 
     // Creates a database file (a location as for open) with the WIN1252 default character set.
     static void createDatabase(const QString& location, const QString& user, const QString& password);
+    // Removes the database this connection names; the server refuses while another attachment is open.
+    void dropDatabase();
     // The path the client is given for a location: a drive-letter path is mapped to a local file.
     static QByteArray clientPath(const QString& location);
 

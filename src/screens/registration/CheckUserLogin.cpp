@@ -76,7 +76,7 @@ void TFormCadCaps::CheckUserLogin() {
     }
     const QByteArray access = users.fieldByName("ACESSO").asBytes();
     users.close();
-    if (!AccessMarkMatches(access, candidate)) {
+    if (!AccessMark::matches(access, candidate)) {
         MessageBoxes::current().show(notAuthorised(EditNome->text()));
         FocusMoves::trySetFocus(EditNome);
         return;

@@ -1,8 +1,8 @@
 #include "LotExpiry.h"
 
 #include "platform/db/ClientDataSet.h"
-#include "platform/text/Win1252.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/text/Win1252.h"
 
 #include <optional>
 
