@@ -193,13 +193,24 @@ private slots:
         QVERIFY(screen->messages().shown.isEmpty());
     }
 
+    void nothingFoundKeepsTheEntryOpen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no such name") << "xyz"
+                                      << "Xyz";
+        QTest::newRow("longer than any name or synonym")
+            << "CAMOMILA " + QString(80, QLatin1Char('X')) << "Camomila " + QString(80, QLatin1Char('x'));
+    }
     void nothingFoundKeepsTheEntryOpen() {
-        search(QStringLiteral("xyz"));
+        QFETCH(QString, typed);
+        QFETCH(QString, prefix);
+        search(typed);
         QCOMPARE(screen->messages().shown,
                  QStringList{QStringLiteral("Não foi encontrado nenhum componente com a descrição iniciada por "
-                                            "\"Xyz\".")});
+                                            "\"%1\".")
+                                 .arg(prefix)});
         QVERIFY(form().Panel9->isVisible());
-        QCOMPARE(form().NomeComponente->text(), QStringLiteral("Xyz"));
+        QCOMPARE(form().NomeComponente->text(), prefix);
         QCOMPARE(QApplication::focusWidget(), form().NomeComponente);
         QVERIFY(ScreenState::commandButtonsAre(form(), true));
         QVERIFY(!DM->CompNome.active() && !DM->SinoNome.active());
@@ -209,7 +220,7 @@ private slots:
         verifyBackAtTheSearchButton();
         form().BotPesqcomp->click(); // the previous text comes back, ready to be typed over
         QTRY_COMPARE(QApplication::focusWidget(), form().NomeComponente);
-        QCOMPARE(form().NomeComponente->selectedText(), QStringLiteral("Xyz"));
+        QCOMPARE(form().NomeComponente->selectedText(), prefix);
     }
 };
 
