@@ -86,6 +86,20 @@ void Connection::releasePrepared() {
     prepared_.clear();
 }
 
+// A prepared statement keeps the triggers and constraints of the moment it was prepared. Reads are kept
+// prepared (the lists' hot path); writes are prepared again for each apply or single statement, so that what
+// the suite adds to the schema while workstations run takes effect at the next one.
+void Connection::forgetWriteStatements() {
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (it->first.trimmed().left(6).toLower() == "select") {
+            ++it;
+            continue;
+        }
+        FirebirdApi::release(it->second);
+        it = prepared_.erase(it);
+    }
+}
+
 void Connection::close() {
     releasePrepared();
     if (!attachment_)
@@ -144,6 +158,7 @@ void Connection::createDatabase(const QString& location, const QString& user, co
 }
 
 qint64 Connection::execute(const QByteArray& sql, const std::vector<DbValue>& params) {
+    forgetWriteStatements();
     try {
         auto transaction = startTransaction();
         const qint64 touched = Statement(*this, sql).execute(*transaction, params);
