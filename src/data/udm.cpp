@@ -237,17 +237,32 @@ void TDM::ComponentesAfterDelete(ClientDataSet&) {
     ComponentesApplyAndRefresh();
 }
 
-void TDM::ComponentesBeforeDelete(ClientDataSet& rows) {
-    const BoundSql bound = Statements::deleteSynonymsOf(rows.fieldByName("CODIGO").asBytes());
-    sqlcon1.execute(bound.sql, bound.params);
+// The synonyms go once the server has taken the component's deletion: a refused or pending delete keeps them.
+void TDM::ComponentesBeforeDelete(ClientDataSet&) {}
+
+void TDM::DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes) {
+    for (const QByteArray& code : codes) {
+        if (Componentes.locate("CODIGO", code))
+            continue; // the deletion was refused: the component is back
+        const BoundSql bound = Statements::deleteSynonymsOf(code);
+        sqlcon1.execute(bound.sql, bound.params);
+    }
 }
 
 void TDM::ComponentesApplyAndRefresh() {
+    QList<QByteArray> deleted;
+    for (const auto& change : Componentes.changeLog().changes())
+        if (change.kind == ChangeLog::Kind::Delete)
+            deleted << Componentes.changeValue(change, "CODIGO").toText();
     ChangeSender sender(Componentes, describeComponent);
     sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
     if (!sender.send(0))
         return; // what could not reach the server stays in the list, pending
     Componentes.refresh();
+    const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
+    DeleteSynonymsOfDeletedComponents(deleted);
+    if (!deleted.isEmpty())
+        Componentes.locate("CODIGO", current);
     LoadSynonymsOfCurrent();
 }
 

@@ -99,6 +99,7 @@ public:
     void ComponentesAfterScroll(ClientDataSet& dataSet);
     void ComponentesBeforeClose(ClientDataSet& dataSet);
     void ComponentesApplyAndRefresh();
+    void DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes);
     void SinonimosAfterInsert(ClientDataSet& dataSet);
     void SinonimosAfterPost(ClientDataSet& dataSet);
     void SinonimosAfterDelete(ClientDataSet& dataSet);

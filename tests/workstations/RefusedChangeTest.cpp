@@ -103,6 +103,7 @@ private slots:
         server->executeImmediate("create exception IN_USE 'Componente em uso'");
         server->executeImmediate("create trigger KEEP_USED for COMPONEN before delete as begin "
                                  "if (old.CODIGO = '000001') then exception IN_USE; end");
+        Rows::synonym(*server, "Boldo do chile", "000001");
         mine->remove("000001");
         QCOMPARE(messages->shown.size(), 1);
         QVERIFY2(
@@ -112,6 +113,8 @@ private slots:
         QVERIFY(messages->shown.first().contains(QStringLiteral("Componente em uso")));
         QCOMPARE(mine->dm.Componentes.recordCount(), 1);
         QCOMPARE(mine->dm.Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Boldo"));
+        QCOMPARE(mine->dm.Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Boldo do chile"));
+        QCOMPARE(stored("select APELIDO from SINONIMO"), QList<QByteArray>{"Boldo do chile"});
         QCOMPARE(mine->add("Alecrim"), QByteArray("000002"));
         QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Alecrim"}));
     }
