@@ -260,6 +260,31 @@ private slots:
         QCOMPARE(dm->Tutorial.fieldByName("TEXTO").asBytes(), QByteArray("Texto da ajuda"));
     }
 
+    void aMissingOrDamagedTutorialDatabaseIsNamed_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray(8192, 'x');
+    }
+    void aMissingOrDamagedTutorialDatabaseIsNamed() {
+        QFETCH(QByteArray, contents);
+        const QString tutorial = folder.path() + QStringLiteral("/tutorial.bd");
+        QFile::remove(tutorial);
+        if (!contents.isEmpty()) {
+            QFile file(tutorial);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        dm->SQLConnection1.setParam(QStringLiteral("Database"), tutorial);
+        try {
+            dm->Tutorial.open();
+            QFAIL("a tutorial database that cannot be opened");
+        } catch (const DbError& error) {
+            QVERIFY2(
+                error.message().startsWith(QStringLiteral("Não foi possível abrir o banco de dados %1").arg(tutorial)),
+                qPrintable(error.message()));
+        }
+    }
+
     void aPostTheServerRefusesIsExplainedAtOnceAndLeavesNothingPending() {
         Rows::component(*other, "000001", "Boldo");
         dm->Componentes.open();

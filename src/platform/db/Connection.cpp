@@ -74,10 +74,19 @@ void Connection::open() {
         return;
     const QByteArray block = parameterBlock();
     const QByteArray path = clientPath(database());
-    attachment_ = FirebirdApi::call([&](ThrowStatusWrapper* status) {
-        return FirebirdApi::dispatcher()->attachDatabase(status, path.constData(), unsigned(block.size()),
-                                                         reinterpret_cast<const unsigned char*>(block.constData()));
-    });
+    try {
+        attachment_ = FirebirdApi::call([&](ThrowStatusWrapper* status) {
+            return FirebirdApi::dispatcher()->attachDatabase(status, path.constData(), unsigned(block.size()),
+                                                             reinterpret_cast<const unsigned char*>(block.constData()));
+        });
+    } catch (const DbError& error) {
+        if (error.isConnectionLost())
+            throw;
+        // a missing or damaged file is named, so that the user can tell which one
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1 (%2): %3")
+                          .arg(database(), QString::fromLocal8Bit(path), error.message()),
+                      error.codes(), error.sqlCode());
+    }
 }
 
 void Connection::releasePrepared() {
