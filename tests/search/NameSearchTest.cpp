@@ -58,6 +58,7 @@ private slots:
         Rows::synonym(screen->server(), "Camomila-vulgar", "000003");
         Rows::synonym(screen->server(), "Menta", "000009");
         Rows::synonym(screen->server(), "Mentrasto", "000002");
+        Rows::synonym(screen->server(), "acido borico", "000009");
         screen->startLoggedIn();
         QCOMPARE(currentDescription(), QStringLiteral("Acerola"));
     }
@@ -105,6 +106,8 @@ private slots:
         QTest::newRow("no component, one synonym") << "mac"
                                                    << "Mac"
                                                    << "Camomila";
+        QTest::newRow("accented synonym as the panel stores it") << QStringLiteral("ÁCIDO BÓ") << "acido bo"
+                                                                 << "Hortela";
     }
     void aSingleMatchPositionsTheScreenAtOnce() {
         QFETCH(QString, typed);
