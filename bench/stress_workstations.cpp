@@ -179,8 +179,10 @@ int run(int count) {
         refused += reports[s].value("inserted", "refused").toInt();
     }
     const int lost = 2 * count - stored - refused;
-    for (auto& station : stations)
+    for (auto& station : stations) { // both start editing at once
         station.write("go\n");
+        station.waitForBytesWritten();
+    }
     for (int s = 0; s < 2; ++s) {
         readUntil(stations[s], reports[s], "pending");
         stations[s].waitForFinished(600000);
