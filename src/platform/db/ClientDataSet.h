@@ -43,6 +43,7 @@ public:
     DataSetState state() const { return state_; }
     bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
     void open();
+    // Changes the server has not accepted yet survive closing and opening again, for the next apply.
     void close();
 
     int recordCount() const { return int(store_.rows().size()); }
