@@ -9,3 +9,6 @@ bash scripts/firebird.sh
 cmake -S . -B build -DVORLANX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+# two workstation processes on one server database: every change stored or explained
+cmake --build build -j2 --target stress_workstations
+build/bench/stress_workstations 40

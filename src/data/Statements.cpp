@@ -43,18 +43,26 @@ QByteArray beforeFirstWildcard(const QByteArray& prefix) {
         end = std::min(end, underscore);
     return prefix.left(end);
 }
+
+// The server gives a parameter compared with a column the column's width, and refuses a longer value; the
+// prefix parameters are declared wider, so that a prefix longer than any name simply finds nothing.
+constexpr int PrefixWidth = 255;
+
+QByteArray boundPrefix(const QByteArray& prefix) {
+    return prefix.left(PrefixWidth - 1);
+}
 } // namespace
 
 BoundSql Statements::componentsStartingWith(const QByteArray& prefix) {
-    return {"select CODIGO, COMPONENTE, GRUPO, UNID from COMPONEN where COMPONENTE LIKE ? and GRUPO = 'FIT' "
-            "and COMPONENTE STARTING WITH ? order by COMPONENTE",
-            {prefix + '%', beforeFirstWildcard(prefix)}};
+    return {"select CODIGO, COMPONENTE, GRUPO, UNID from COMPONEN where COMPONENTE LIKE cast(? as varchar(255)) "
+            "and GRUPO = 'FIT' and COMPONENTE STARTING WITH cast(? as varchar(255)) order by COMPONENTE",
+            {boundPrefix(prefix) + '%', beforeFirstWildcard(boundPrefix(prefix))}};
 }
 
 BoundSql Statements::synonymsStartingWith(const QByteArray& prefix) {
-    return {"select CODIGO, APELIDO, GRUPO from SINONIMO where APELIDO LIKE ? and GRUPO = 'FIT' "
-            "and APELIDO STARTING WITH ? order by APELIDO",
-            {prefix + '%', beforeFirstWildcard(prefix)}};
+    return {"select CODIGO, APELIDO, GRUPO from SINONIMO where APELIDO LIKE cast(? as varchar(255)) and GRUPO = "
+            "'FIT' and APELIDO STARTING WITH cast(? as varchar(255)) order by APELIDO",
+            {boundPrefix(prefix) + '%', beforeFirstWildcard(boundPrefix(prefix))}};
 }
 
 BoundSql Statements::workstationOf(const QByteArray& user) {

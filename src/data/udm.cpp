@@ -1,9 +1,12 @@
 #include "udm.h"
 
 #include "ChainFields.h"
+#include "ChangeSender.h"
+#include "ComponentCode.h"
 #include "ConnectionSetup.h"
 #include "DuplicateDescription.h"
 #include "RecordScreen.h"
+#include "RefusalReason.h"
 #include "Statements.h"
 
 #include "platform/db/DbError.h"
@@ -12,7 +15,7 @@
 #include "platform/text/Win1252.h"
 #include "search/FormatComponentName.h"
 
-#include <limits>
+#include <algorithm>
 
 TDM* DM = nullptr;
 
@@ -27,10 +30,25 @@ void wire(SqlDataSet& statement, Provider& provider, ClientDataSet& rows, DataSo
     source.setDataSet(&rows);
 }
 
-// The pattern "000000": at least six digits, zero-padded, the sign before them.
-QByteArray sixDigits(qint64 number) {
-    const QByteArray digits = QByteArray::number(number < 0 ? -number : number).rightJustified(6, '0');
-    return number < 0 ? '-' + digits : digits;
+QString text(const ClientDataSet& rows, const ChangeLog::Change& change, const QByteArray& field) {
+    return Win1252::toUnicode(rows.changeValue(change, field).toText());
+}
+
+QString describeComponent(const ClientDataSet& rows, const ChangeLog::Change& change) {
+    return QStringLiteral("do componente %1 - %2").arg(text(rows, change, "CODIGO"), text(rows, change, "COMPONENTE"));
+}
+
+QString describeSynonym(const ClientDataSet& rows, const ChangeLog::Change& change) {
+    return QStringLiteral("do sinônimo \"%1\" do componente %2")
+        .arg(text(rows, change, "APELIDO"), text(rows, change, "CODIGO"));
+}
+
+QString describePage(const ClientDataSet& rows, const ChangeLog::Change& change) {
+    const QString subject = text(rows, change, "ASSUNTO");
+    const QString page = text(rows, change, "PAGINA");
+    if (subject.isEmpty())
+        return QStringLiteral("da página %1, que não pertence a nenhum assunto de ajuda").arg(page);
+    return QStringLiteral("da página %1 do assunto \"%2\"").arg(page, subject);
 }
 
 void reopen(ClientDataSet& rows, SqlDataSet& statement, const BoundSql& bound) {
@@ -77,7 +95,7 @@ TDM::TDM()
          "CLASSE, DESCONTO, CONDARMAZENA, ALIQIPI, ALIQISS, BASEICMS, SUBSTRIB, LUCROST, ICMSECF, CST, "
          "NOMECIENTIFICO, GRUPOPRECO from COMPONEN where GRUPO = 'FIT' order by COMPONENTE");
     wire(SQLDS_CompNome, DSP_CompNome, CompNome, DS_CompNome, ChainFields::compNome(), {});
-    wire(SQLDS_Sinonimos, DSP_Sinonimos, Sinonimos, DS_Sinonimos, ChainFields::sinonimos(), {"APELIDO"},
+    wire(SQLDS_Sinonimos, DSP_Sinonimos, Sinonimos, DS_Sinonimos, ChainFields::sinonimos(), {"APELIDO", "CODIGO"},
          "select APELIDO, CODIGO, GRUPO from SINONIMO");
     wire(SQLDS_SinoNome, DSP_SinoNome, SinoNome, DS_SinoNome, ChainFields::sinonimos(), {});
     wire(SQLDS_Usuarios, DSP_Usuarios, Usuarios, DS_Usuarios, ChainFields::usuarios(), {},
@@ -130,17 +148,15 @@ int TDM::NextComponentCode() {
     const BoundSql bound = Statements::greatestCode();
     SQLQuery1.setSql(bound.sql, bound.params);
     SQLQuery1.open();
-    try {
-        const Field& greatest = SQLQuery1.fieldByName("UltCod");
-        if (greatest.isNull())
-            return 0;
-        const qint64 number = greatest.asInteger();
-        if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
-            return 0;
-        return int(number);
-    } catch (const DbError&) {
-        return 0;
-    }
+    return int(ComponentCode::numberOf(SQLQuery1.fieldByName("UltCod").asBytes()));
+}
+
+QByteArray TDM::NextFreeCode() {
+    qint64 greatest = NextComponentCode();
+    for (const auto& change : Componentes.changeLog().changes())
+        if (change.kind == ChangeLog::Kind::Insert)
+            greatest = std::max(greatest, ComponentCode::numberOf(Componentes.changeValue(change, "CODIGO").toText()));
+    return ComponentCode::text(greatest + 1);
 }
 
 void TDM::ComponentesBeforeInsert(ClientDataSet&) {
@@ -155,8 +171,7 @@ void TDM::ComponentesBeforeInsert(ClientDataSet&) {
 }
 
 void TDM::ComponentesAfterInsert(ClientDataSet& rows) {
-    const int code = NextComponentCode() + 1;
-    rows.fieldByName("CODIGO").setAsBytes(sixDigits(code));
+    rows.fieldByName("CODIGO").setAsBytes(NextFreeCode());
     rows.fieldByName("GRUPO").setAsBytes("FIT");
     rows.fieldByName("UNID").setAsBytes("ml");
     rows.fieldByName("UNID_VENDA").setAsBytes("ml");
@@ -224,14 +239,33 @@ void TDM::ComponentesAfterDelete(ClientDataSet&) {
     ComponentesApplyAndRefresh();
 }
 
-void TDM::ComponentesBeforeDelete(ClientDataSet& rows) {
-    const BoundSql bound = Statements::deleteSynonymsOf(rows.fieldByName("CODIGO").asBytes());
-    sqlcon1.execute(bound.sql, bound.params);
+// The synonyms go once the server has taken the component's deletion: a refused or pending delete keeps them.
+void TDM::ComponentesBeforeDelete(ClientDataSet&) {}
+
+void TDM::DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes) {
+    for (const QByteArray& code : codes) {
+        if (Componentes.locate("CODIGO", code))
+            continue; // the deletion was refused: the component is back
+        const BoundSql bound = Statements::deleteSynonymsOf(code);
+        sqlcon1.execute(bound.sql, bound.params);
+    }
 }
 
 void TDM::ComponentesApplyAndRefresh() {
-    Componentes.applyUpdates(0);
+    QList<QByteArray> deleted;
+    for (const auto& change : Componentes.changeLog().changes())
+        if (change.kind == ChangeLog::Kind::Delete)
+            deleted << Componentes.changeValue(change, "CODIGO").toText();
+    ChangeSender sender(Componentes, describeComponent);
+    sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
+    if (!sender.send(0))
+        return; // what could not reach the server stays in the list, pending
     Componentes.refresh();
+    const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
+    DeleteSynonymsOfDeletedComponents(deleted);
+    if (!deleted.isEmpty())
+        Componentes.locate("CODIGO", current);
+    LoadSynonymsOfCurrent();
 }
 
 void TDM::LoadSynonymsOfCurrent() {
@@ -243,23 +277,34 @@ void TDM::ComponentesAfterScroll(ClientDataSet&) {
 }
 
 void TDM::ComponentesBeforeClose(ClientDataSet& rows) {
-    try {
-        rows.applyUpdates(0);
-    } catch (const std::exception&) {
-        // the close goes on; what is still refused is reported below
+    for (ClientDataSet* list : {&rows, &Sinonimos}) {
+        try {
+            if (list->active())
+                list->applyUpdates(-1); // each refused change keeps its own reason
+        } catch (const std::exception&) {
+            // the close goes on; what is still refused is reported below
+        }
     }
     const QString refused = RefusedComponentsMessage();
     if (!refused.isEmpty())
         MessageBoxes::current().show(refused);
 }
 
+namespace {
+QString reasonOf(const ChangeLog::Change& change) {
+    return change.refusedBy ? RefusalReason::of(*change.refusedBy, change.kind) : change.refusal;
+}
+} // namespace
+
 QString TDM::RefusedComponentsMessage() const {
     QStringList lines;
-    for (const auto& change : Componentes.changeLog().changes()) {
-        const QString code = Win1252::toUnicode(Componentes.changeValue(change, "CODIGO").toText());
-        const QString name = Win1252::toUnicode(Componentes.changeValue(change, "COMPONENTE").toText());
-        lines << QStringLiteral("%1 - %2: %3").arg(code, name, change.refusal);
-    }
+    for (const auto& change : Componentes.changeLog().changes())
+        lines << QStringLiteral("%1 - %2: %3")
+                     .arg(text(Componentes, change, "CODIGO"), text(Componentes, change, "COMPONENTE"),
+                          reasonOf(change));
+    for (const auto& change : Sinonimos.changeLog().changes())
+        lines << QStringLiteral("%1 - sinônimo \"%2\": %3")
+                     .arg(text(Sinonimos, change, "CODIGO"), text(Sinonimos, change, "APELIDO"), reasonOf(change));
     if (lines.isEmpty())
         return {};
     return QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r") +
@@ -271,20 +316,19 @@ void TDM::SinonimosAfterInsert(ClientDataSet& rows) {
 }
 
 void TDM::SinonimosAfterPost(ClientDataSet& rows) {
-    rows.applyUpdates(0);
-    rows.refresh();
+    if (ChangeSender(rows, describeSynonym).send(0))
+        rows.refresh();
 }
 
 void TDM::SinonimosAfterDelete(ClientDataSet& rows) {
-    rows.applyUpdates(0);
+    ChangeSender(rows, describeSynonym).send(0);
 }
 
 void TDM::TutorialAfterPost(ClientDataSet& rows) {
-    rows.applyUpdates(1);
-    rows.refresh();
+    if (ChangeSender(rows, describePage).send(1))
+        rows.refresh();
 }
 
 void TDM::TutorialAfterDelete(ClientDataSet& rows) {
-    rows.applyUpdates(1);
-    rows.refresh();
+    TutorialAfterPost(rows);
 }

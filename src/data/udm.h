@@ -83,6 +83,8 @@ public:
 
     // The greatest component number in use over the whole table; 0 when there is none or it is no number.
     int NextComponentCode();
+    // The code a new component gets: above the server's greatest and every code still pending here.
+    QByteArray NextFreeCode();
 
     // The component rules.
     void ComponentesBeforeInsert(ClientDataSet& dataSet);
@@ -97,6 +99,7 @@ public:
     void ComponentesAfterScroll(ClientDataSet& dataSet);
     void ComponentesBeforeClose(ClientDataSet& dataSet);
     void ComponentesApplyAndRefresh();
+    void DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes);
     void SinonimosAfterInsert(ClientDataSet& dataSet);
     void SinonimosAfterPost(ClientDataSet& dataSet);
     void SinonimosAfterDelete(ClientDataSet& dataSet);

@@ -6,6 +6,7 @@
 
 #include "data/ChainFields.h"
 #include "data/RecordScreen.h"
+#include "data/Statements.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/DbError.h"
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("greatest code with a letter") << QList<QByteArray>{"000123", "00012A"} << QByteArray("000001");
         QTest::newRow("after 999999") << QList<QByteArray>{"999999"} << QByteArray("1000000");
         QTest::newRow("too large for 32 bits") << QList<QByteArray>{"99999999999"} << QByteArray("000001");
+        QTest::newRow("the greatest 32-bit number") << QList<QByteArray>{"2147483647"} << QByteArray("2147483648");
+        QTest::newRow("greatest code with a blank") << QList<QByteArray>{"000123", "9 1"} << QByteArray("000001");
+        QTest::newRow("greatest code with a sign") << QList<QByteArray>{"-000005"} << QByteArray("000001");
     }
     void nextCodeFollowsTheGreatestCodeOfTheWholeTable() {
         QFETCH(QList<QByteArray>, codes);
@@ -170,20 +174,133 @@ private slots:
         QCOMPARE(Rows::single(*other, "select APELIDO || ' ' || CODIGO from SINONIMO"), QByteArray("Macela 000007"));
     }
 
-    void aRefusedPostStaysAndIsReportedWhenTheListCloses() {
+    void aSynonymChangeTouchesOnlyItsOwnComponent_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QList<QByteArray>>("left");
+        QTest::newRow("delete") << QByteArray("Macela") << false << QList<QByteArray>{"Macela 000002", "Macela 000003"};
+        QTest::newRow("rename") << QByteArray("Macela") << true
+                                << QList<QByteArray>{"Macela do campo 000001", "Macela 000002", "Macela 000003"};
+        QTest::newRow("delete a nameless row") << QByteArray() << false << QList<QByteArray>{" 000002", " 000003"};
+    }
+    void aSynonymChangeTouchesOnlyItsOwnComponent() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, rename);
+        QFETCH(QList<QByteArray>, left);
+        Rows::component(*other, "000001", "Camomila");
+        Rows::component(*other, "000002", "Marcela");
+        Rows::component(*other, "000003", "Losna", "ALO");
+        for (const char* code : {"000001", "000002", "000003"})
+            Rows::insert(*other, "SINONIMO", {"APELIDO", "CODIGO", "GRUPO"},
+                         {name.isEmpty() ? DbValue() : DbValue(name), QByteArray(code), QByteArray("FIT")});
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000001")));
+        QCOMPARE(dm->Sinonimos.recordCount(), 1);
+        if (rename) {
+            dm->Sinonimos.edit();
+            dm->Sinonimos.fieldByName("APELIDO").setAsBytes("Macela do campo");
+            dm->Sinonimos.post();
+        } else {
+            dm->Sinonimos.deleteRecord();
+        }
+        QCOMPARE(Rows::column(*other, "select coalesce(APELIDO, '') || ' ' || CODIGO from SINONIMO order by CODIGO"),
+                 left);
+    }
+
+    void theSavedComponentStaysCurrentWithItsOwnSynonyms() {
+        Rows::component(*other, "000001", "Alecrim");
+        Rows::component(*other, "000002", "Boldo");
+        Rows::component(*other, "000003", "Camomila");
+        Rows::synonym(*other, "Boldo do chile", "000002");
+        Rows::synonym(*other, "Macela", "000003");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("COMPONENTE").setAsBytes("Zedoaria");
+        dm->Componentes.post();
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Boldo do chile"));
+        dm->Componentes.first();
+        dm->Componentes.deleteRecord(); // Alecrim: Camomila takes its place
+        QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Camomila"));
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Macela"));
+    }
+
+    void aTextWiderOnTheServerIsCutToItsField() {
+        other->executeImmediate("alter table COMPONEN alter UNID type varchar(5)");
+        Rows::component(*other, "000001", "Boldo");
+        other->execute("update COMPONEN set UNID = 'caps.'");
+        dm->Componentes.open();
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("caps"));
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("COMPONENTE").setAsBytes("Boldo do chile");
+        dm->Componentes.post();
+        QCOMPARE(Rows::single(*other, "select UNID from COMPONEN"), QByteArray("caps."));
+    }
+
+    void theEmptyHelpSubjectTellsWhyItsPageIsNotStored() {
+        dm->SQLConnection1.setParam(QStringLiteral("Database"),
+                                    TestDatabases::freshCopy(QStringLiteral("tutorial"), folder.path()));
+        auto& messages = MessageRecorder::installNew();
+        for (const QByteArray& subject : {QByteArray(), QByteArray("NAVEGADOR")}) {
+            const BoundSql pages = Statements::tutorialPages(subject);
+            dm->SQLDS_Tutorial.setCommandText(pages.sql, pages.params);
+            dm->Tutorial.close();
+            dm->Tutorial.open();
+            dm->Tutorial.append();
+            dm->Tutorial.fieldByName("ASSUNTO").setAsBytes(subject);
+            dm->Tutorial.fieldByName("PAGINA").setAsInteger(7);
+            dm->Tutorial.fieldByName("TEXTO").setAsBytes("Texto da ajuda");
+            dm->Tutorial.post();
+        }
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Não foi possível gravar a inclusão da página 7, que não "
+                                                            "pertence a nenhum assunto de ajuda: falta um valor "
+                                                            "obrigatório.")});
+        QCOMPARE(dm->Tutorial.changeCount(), 0);
+        QCOMPARE(dm->Tutorial.fieldByName("TEXTO").asBytes(), QByteArray("Texto da ajuda"));
+    }
+
+    void aMissingOrDamagedTutorialDatabaseIsNamed_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray(8192, 'x');
+    }
+    void aMissingOrDamagedTutorialDatabaseIsNamed() {
+        QFETCH(QByteArray, contents);
+        const QString tutorial = folder.path() + QStringLiteral("/tutorial.bd");
+        QFile::remove(tutorial);
+        if (!contents.isEmpty()) {
+            QFile file(tutorial);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        dm->SQLConnection1.setParam(QStringLiteral("Database"), tutorial);
+        try {
+            dm->Tutorial.open();
+            QFAIL("a tutorial database that cannot be opened");
+        } catch (const DbError& error) {
+            QVERIFY2(
+                error.message().startsWith(QStringLiteral("Não foi possível abrir o banco de dados %1").arg(tutorial)),
+                qPrintable(error.message()));
+        }
+    }
+
+    void aPostTheServerRefusesIsExplainedAtOnceAndLeavesNothingPending() {
         Rows::component(*other, "000001", "Boldo");
         dm->Componentes.open();
         dm->Componentes.edit();
         dm->Componentes.fieldByName("COMPONENTE").setAsBytes(QByteArray(70, 'x'));
         other->execute("alter table COMPONEN add constraint SHORT_NAMES check (char_length(COMPONENTE) < 50)");
-        QVERIFY_THROWS_EXCEPTION(DbError, dm->Componentes.post()); // the refresh after the refused apply
-        QCOMPARE(dm->Componentes.changeCount(), 1);
         auto& messages = MessageRecorder::installNew();
-        dm->Componentes.close();
+        dm->Componentes.post();
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown.first().startsWith(
-            QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r000001 - Xxx")));
+            QStringLiteral("Não foi possível gravar a alteração do componente 000001 - Xxx")));
         QVERIFY(messages.shown.first().contains(QStringLiteral("SHORT_NAMES")));
+        QCOMPARE(dm->Componentes.changeCount(), 0);
+        QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Boldo"));
+        dm->Componentes.close();
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     void aRowRefusedInMemoryStaysBeingEditedAfterTheMessage() {

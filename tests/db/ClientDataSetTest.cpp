@@ -5,6 +5,11 @@
 #include "TestDatabases.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/Provider.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,12 +106,6 @@ private slots:
         QCOMPARE(Rows::column(*connection, "select CODIGO from COMPONEN order by CODIGO"), stored);
         QCOMPARE(chain.rows.changeCount(), left);
         QVERIFY(chain.rows.changeLog().changes().back().refusal.contains(QStringLiteral("PRIMARY or UNIQUE KEY")));
-        try {
-            chain.rows.refresh();
-            QFAIL("refresh with pending changes");
-        } catch (const DbError& error) {
-            QCOMPARE(error.message(), QStringLiteral("Must apply updates before refreshing data"));
-        }
         // the refused change is sent again at the next apply, with what the row holds now
         QVERIFY(chain.rows.locate("COMPONENTE", QByteArray("Duplicada")));
         chain.rows.edit();
@@ -116,6 +115,64 @@ private slots:
         QCOMPARE(chain.rows.changeCount(), 0);
         QCOMPARE(Rows::column(*connection, "select CODIGO from COMPONEN order by CODIGO"),
                  (QList<QByteArray>{"000001", "000002", "000003"}));
+    }
+
+    void numbersOutOfRangeAreRefusedNamingTheField_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("set");
+        QTest::newRow("1e11 into numeric(18,8), typed") << QByteArray("MULTIPLICADOR") << "100000000000" << 0.0;
+        QTest::newRow("1e11 into numeric(18,8), set") << QByteArray("MULTIPLICADOR") << QString() << 1e11;
+        QTest::newRow("3e9 into an integer") << QByteArray("TEMPOMANIP") << "3000000000" << 0.0;
+    }
+    void numbersOutOfRangeAreRefusedNamingTheField() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(double, set);
+        Rows::component(*connection, "000001", "Boldo");
+        ComponentChain chain(*connection);
+        chain.rows.open();
+        chain.rows.edit();
+        try {
+            typed.isEmpty() ? chain.rows.fieldByName(field).setAsFloat(set)
+                            : chain.rows.fieldByName(field).setAsString(typed);
+            QFAIL("a value out of range was taken");
+        } catch (const DbError& error) {
+            QVERIFY2(error.message().contains(QString::fromLatin1(field)), qPrintable(error.message()));
+            QVERIFY(error.isValueTooLarge());
+        }
+        chain.rows.post();
+        QCOMPARE(chain.rows.applyUpdates(0), 0);
+        QCOMPARE(Rows::single(*connection, "select count(*) from COMPONEN where " + field + " is null"),
+                 QByteArray("1"));
+    }
+
+    void largeStockValuesShowTheirOwnDigits() {
+        QCOMPARE(DisplayFormat::number(9.3e14, QStringLiteral("#,###,##0.0000"), QLocale()),
+                 QStringLiteral("930.000.000.000.000,0000"));
+        QCOMPARE(DisplayFormat::number(-1e300, QStringLiteral("#,###,##0.0000"), QLocale()).left(4),
+                 QLocale().toString(-1e300, 'f', 0).left(4));
+        const Decimal smallest{std::numeric_limits<qint64>::min(), 2};
+        QCOMPARE(smallest.toText(), QByteArray("-92233720368547758.08"));
+        const Decimal greatest{std::numeric_limits<qint64>::max(), 0};
+        QVERIFY(!greatest.tryRescaled(1));
+        QVERIFY(!Decimal::parse("1e999999", 2));
+    }
+
+    void aTriggerAddedWhileRunningTakesEffectAtTheNextApply() {
+        Rows::component(*connection, "000001", "Alecrim");
+        Rows::component(*connection, "000002", "Boldo");
+        ComponentChain chain(*connection);
+        chain.rows.open();
+        chain.rows.deleteRecord();
+        QCOMPARE(chain.rows.applyUpdates(0), 0);
+        auto other = TestConnection::to(connection->database());
+        other->executeImmediate("create exception IN_USE 'Componente em uso'");
+        other->executeImmediate("create trigger KEEP_ALL for COMPONEN before delete as begin exception IN_USE; end");
+        other.reset();
+        chain.rows.deleteRecord();
+        QCOMPARE(chain.rows.applyUpdates(0), 1);
+        QVERIFY(chain.rows.changeLog().changes().front().refusal.contains(QStringLiteral("Componente em uso")));
     }
 
     void updatesAndDeletesFindRowsByKey() {
@@ -166,7 +223,7 @@ private slots:
         QCOMPARE(step([&] { chain.rows.close(); }), QStringLiteral("BeforeClose"));
     }
 
-    void refreshKeepsTheRowNumberAndSeesOtherWrites() {
+    void refreshKeepsTheCurrentRowByItsKeyAndSeesOtherWrites() {
         for (const char* code : {"000001", "000002", "000003"})
             Rows::component(*connection, code, QByteArray("Nome ") + code);
         ComponentChain chain(*connection);
@@ -174,11 +231,35 @@ private slots:
         chain.rows.setRecNo(3);
         auto other = TestConnection::to(connection->database());
         Rows::component(*other, "000004", "Aaa primeiro");
-        other.reset();
         chain.rows.refresh();
         QCOMPARE(chain.rows.recordCount(), 4);
+        QCOMPARE(chain.rows.recNo(), 4);
+        QCOMPARE(chain.rows.fieldByName("CODIGO").asBytes(), QByteArray("000003"));
+        other->execute("delete from COMPONEN where CODIGO = '000003'");
+        chain.rows.refresh(); // a row gone keeps the row number
         QCOMPARE(chain.rows.recNo(), 3);
         QCOMPARE(chain.rows.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+    }
+
+    void pendingChangesOutliveRefreshAndReopen() {
+        Rows::component(*connection, "000001", "Boldo");
+        ComponentChain chain(*connection);
+        chain.rows.open();
+        chain.add("000001", "Duplicada");
+        chain.rows.edit();
+        chain.rows.fieldByName("FICHATECNICA").setAsBytes("ficha mantida");
+        chain.rows.post();
+        QCOMPARE(chain.rows.applyUpdates(0), 1);
+        chain.rows.refresh();
+        chain.rows.close();
+        chain.rows.open();
+        QCOMPARE(chain.rows.recordCount(), 1);
+        QCOMPARE(chain.rows.changeCount(), 1);
+        connection->execute("delete from COMPONEN");
+        QCOMPARE(chain.rows.applyUpdates(0), 0);
+        QCOMPARE(
+            Rows::single(*connection, "select COMPONENTE || ' ' || cast(FICHATECNICA as varchar(40)) from COMPONEN"),
+            QByteArray("Duplicada ficha mantida"));
     }
 
     void locateAndNearest() {

@@ -58,6 +58,7 @@ private slots:
         Rows::synonym(screen->server(), "Camomila-vulgar", "000003");
         Rows::synonym(screen->server(), "Menta", "000009");
         Rows::synonym(screen->server(), "Mentrasto", "000002");
+        Rows::synonym(screen->server(), "acido borico", "000009");
         screen->startLoggedIn();
         QCOMPARE(currentDescription(), QStringLiteral("Acerola"));
     }
@@ -105,6 +106,8 @@ private slots:
         QTest::newRow("no component, one synonym") << "mac"
                                                    << "Mac"
                                                    << "Camomila";
+        QTest::newRow("accented synonym as the panel stores it") << QStringLiteral("ÁCIDO BÓ") << "acido bo"
+                                                                 << "Hortela";
     }
     void aSingleMatchPositionsTheScreenAtOnce() {
         QFETCH(QString, typed);
@@ -196,13 +199,24 @@ private slots:
         QVERIFY(screen->messages().shown.isEmpty());
     }
 
+    void nothingFoundKeepsTheEntryOpen_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no such name") << "xyz"
+                                      << "Xyz";
+        QTest::newRow("longer than any name or synonym")
+            << "CAMOMILA " + QString(80, QLatin1Char('X')) << "Camomila " + QString(80, QLatin1Char('x'));
+    }
     void nothingFoundKeepsTheEntryOpen() {
-        search(QStringLiteral("xyz"));
+        QFETCH(QString, typed);
+        QFETCH(QString, prefix);
+        search(typed);
         QCOMPARE(screen->messages().shown,
                  QStringList{QStringLiteral("Não foi encontrado nenhum componente com a descrição iniciada por "
-                                            "\"Xyz\".")});
+                                            "\"%1\".")
+                                 .arg(prefix)});
         QVERIFY(form().Panel9->isVisible());
-        QCOMPARE(form().NomeComponente->text(), QStringLiteral("Xyz"));
+        QCOMPARE(form().NomeComponente->text(), prefix);
         QCOMPARE(QApplication::focusWidget(), form().NomeComponente);
         QVERIFY(ScreenState::commandButtonsAre(form(), true));
         QVERIFY(!DM->CompNome.active() && !DM->SinoNome.active());
@@ -212,7 +226,7 @@ private slots:
         verifyBackAtTheSearchButton();
         form().BotPesqcomp->click(); // the previous text comes back, ready to be typed over
         QTRY_COMPARE(QApplication::focusWidget(), form().NomeComponente);
-        QCOMPARE(form().NomeComponente->selectedText(), QStringLiteral("Xyz"));
+        QCOMPARE(form().NomeComponente->selectedText(), prefix);
     }
 };
 

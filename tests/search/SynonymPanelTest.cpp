@@ -98,6 +98,10 @@ private slots:
         QTest::newRow("existing synonym changed into a description")
             << QList<QByteArray>{"Boldinho"} << "CAMOMILA" << QList<QByteArray>{}
             << QStringList{registered("Camomila")};
+        QTest::newRow("accented synonym, normalised once")
+            << QList<QByteArray>{} << "ÁCIDO BÓRICO" << QList<QByteArray>{"acido borico|000001|FIT"} << QStringList{};
+        QTest::newRow("accented first letter is not the description")
+            << QList<QByteArray>{} << "ÁLCACHOFRA" << QList<QByteArray>{"alcachofra|000001|FIT"} << QStringList{};
         QTest::newRow("existing synonym stored again in normal form")
             << QList<QByteArray>{"Boldo Do Chile"} << "" << QList<QByteArray>{"Boldo do chile|000001|FIT"}
             << QStringList{};
@@ -163,8 +167,12 @@ private slots:
         openPanelOnBoldo({});
         type(QStringLiteral("cha de boldo"));
         Keyboard::press(Qt::Key_Return);
-        QCOMPARE(shown(),
-                 QStringList{QStringLiteral("Não foi possível cadastrar <Cha de boldo> como sinônimo de Boldo")});
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown().first().startsWith(QStringLiteral("Não foi possível gravar a inclusão do sinônimo \"Cha de "
+                                                           "boldo\" do componente 000001: o servidor recusou a "
+                                                           "gravação.\r")),
+                 qPrintable(shown().first()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("GradeSinonimos"));
         QCOMPARE(storedSynonyms(), QList<QByteArray>{});
         QCOMPARE(DM->Sinonimos.state(), DataSetState::Browse);
         QCOMPARE(DM->Sinonimos.recordCount(), 0);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "DbError.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+class BlobPool;
 
 // The posted changes of a client dataset that the server has not yet accepted.
 class ChangeLog {
@@ -13,6 +18,9 @@ public:
         std::uint8_t* row = nullptr;        // the row as it is now (insert, modify)
         std::vector<std::uint8_t> original; // the row as the server has it (modify, delete)
         QString refusal;                    // the server's reason, when an apply refused it
+        std::optional<DbError> refusedBy;   // the same, with its codes
+        // The blobs of a row kept after its list was closed or re-read; none while the row is in the list.
+        BlobPool* keptBlobs = nullptr;
     };
 
     void recordInsert(std::uint8_t* row);
@@ -24,6 +32,9 @@ public:
     const std::vector<Change>& changes() const { return changes_; }
     int count() const { return int(changes_.size()); }
     void clear() { changes_.clear(); }
+    void remove(int index) { changes_.erase(changes_.begin() + index); }
+    // The first change the last apply refused; -1 when there is none.
+    int firstRefused() const;
 
 private:
     Change* find(const std::uint8_t* row);

@@ -93,7 +93,6 @@ void ClientDataSet::open() {
         return;
     fetch();
     buildFields();
-    log_.clear();
     current_ = isEmpty() ? -1 : 0;
     bof_ = true;
     eof_ = isEmpty();
@@ -109,7 +108,7 @@ void ClientDataSet::close() {
     run(BeforeClose);
     editBuffer_.clear();
     modified_ = false;
-    log_.clear();
+    keepPendingRows();
     store_.reset(1);
     blobs_.clear();
     current_ = -1;
@@ -338,18 +337,98 @@ int ClientDataSet::applyUpdates(int maxErrors) {
     checkBrowseMode();
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
-    return provider_->apply(log_, layout_, blobs_, maxErrors);
+    const int refused = provider_->apply(log_, layout_, blobs_, maxErrors);
+    if (log_.count() == 0)
+        kept_.clear();
+    return refused;
 }
 
 void ClientDataSet::refresh() {
     checkActive();
     checkBrowseMode();
-    if (log_.count() > 0)
-        throw DbError(QStringLiteral("Must apply updates before refreshing data"));
     const int previous = current_;
+    const std::vector<DbValue> key = keyOf(recordAt(current_));
+    keepPendingRows();
     fetch();
-    current_ = isEmpty() ? -1 : std::clamp(previous, 0, recordCount() - 1);
+    const int found = rowWithKeyOf(key);
+    current_ = isEmpty() ? -1 : found >= 0 ? found : std::clamp(previous, 0, recordCount() - 1);
     bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+}
+
+// The rows of pending changes outlive the list they were posted in, so that closing or re-reading a list
+// never drops a change the server has not accepted yet.
+void ClientDataSet::keepPendingRows() {
+    if (log_.count() == 0)
+        return;
+    auto kept = std::make_unique<KeptRows>();
+    kept->store = std::move(store_);
+    kept->blobs = std::move(blobs_);
+    store_ = RecordStore();
+    blobs_ = BlobPool();
+    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+    for (auto& change : log_.changes())
+        if (!change.keptBlobs)
+            change.keptBlobs = &kept->blobs;
+    kept_.push_back(std::move(kept));
+}
+
+const ColumnSlot& ClientDataSet::column(const QByteArray& fieldName) const {
+    const int index = layout_.indexOf(fieldName);
+    if (index < 0)
+        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(fieldName)));
+    return layout_.columns()[std::size_t(index)];
+}
+
+std::vector<DbValue> ClientDataSet::keyOf(const std::uint8_t* record) const {
+    std::vector<DbValue> key;
+    if (!record || !provider_)
+        return key;
+    for (const QByteArray& name : provider_->keyFields())
+        key.push_back(RecordCodec::read(column(name), record, blobs_));
+    return key;
+}
+
+int ClientDataSet::rowWithKeyOf(const std::vector<DbValue>& key) const {
+    if (key.empty())
+        return -1;
+    for (int row = 0; row < recordCount(); ++row) {
+        const std::vector<DbValue> candidate = keyOf(recordAt(row));
+        if (std::equal(key.begin(), key.end(), candidate.begin(), [](const DbValue& a, const DbValue& b) {
+                return a.isNull() == b.isNull() && a.toText() == b.toText();
+            }))
+            return row;
+    }
+    return -1;
+}
+
+void ClientDataSet::dropChange(int index) {
+    ChangeLog::Change& change = log_.changes().at(std::size_t(index));
+    auto& rows = store_.rows();
+    if (!change.keptBlobs) {
+        if (change.kind == ChangeLog::Kind::Insert) {
+            rows.erase(std::remove(rows.begin(), rows.end(), change.row), rows.end());
+        } else if (change.kind == ChangeLog::Kind::Modify) {
+            std::memcpy(change.row, change.original.data(), layout_.size());
+        } else {
+            std::uint8_t* row = store_.allocate();
+            std::memcpy(row, change.original.data(), layout_.size());
+            rows.insert(rows.begin() + std::clamp(current_, 0, recordCount()), row);
+        }
+    }
+    log_.remove(index);
+    if (log_.count() == 0)
+        kept_.clear();
+    current_ = std::min(std::max(current_, 0), recordCount() - 1);
+    bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+}
+
+void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const DbValue& value) {
+    ChangeLog::Change& change = log_.changes().at(std::size_t(index));
+    if (!change.row)
+        throw DbError(QStringLiteral("%1: a deleted row cannot be changed").arg(name_));
+    RecordCodec::write(column(fieldName), change.row, change.keptBlobs ? *change.keptBlobs : blobs_, value);
     notifyDataSetChanged();
 }
 
@@ -369,11 +448,8 @@ Field& ClientDataSet::fieldByName(const QByteArray& name) const {
 }
 
 DbValue ClientDataSet::changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const {
-    const int column = layout_.indexOf(fieldName);
-    if (column < 0)
-        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(fieldName)));
     const std::uint8_t* record = change.row ? change.row : change.original.data();
-    return RecordCodec::read(layout_.columns()[std::size_t(column)], record, blobs_);
+    return RecordCodec::read(column(fieldName), record, change.keptBlobs ? *change.keptBlobs : blobs_);
 }
 
 const std::uint8_t* ClientDataSet::activeRecord() const {

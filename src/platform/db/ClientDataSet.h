@@ -43,6 +43,7 @@ public:
     DataSetState state() const { return state_; }
     bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
     void open();
+    // Changes the server has not accepted yet survive closing and opening again, for the next apply.
     void close();
 
     int recordCount() const { return int(store_.rows().size()); }
@@ -73,11 +74,17 @@ public:
     void checkBrowseMode();
 
     int applyUpdates(int maxErrors);
+    // Reads the rows again and keeps the current row by its key (else its row number). Changes not yet
+    // accepted stay pending for the next apply; they leave the list until stored.
     void refresh();
     int changeCount() const { return log_.count(); }
     const ChangeLog& changeLog() const { return log_; }
     // A field's value in a logged change: the row as it is now, or as the server had it for a delete.
     DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
+    // Gives up a logged change: the row in the list goes back to what the server had.
+    void dropChange(int index);
+    // Sets a field of a logged insert or edit, as the next apply will send it.
+    void setChangeValue(int index, const QByteArray& fieldName, const DbValue& value);
 
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) { return *fields_.at(std::size_t(index)); }
@@ -99,6 +106,10 @@ public:
 
 private:
     void fetch();
+    void keepPendingRows();
+    int rowWithKeyOf(const std::vector<DbValue>& key) const;
+    std::vector<DbValue> keyOf(const std::uint8_t* record) const;
+    const ColumnSlot& column(const QByteArray& fieldName) const;
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
@@ -119,6 +130,12 @@ private:
     RecordStore store_;
     BlobPool blobs_;
     ChangeLog log_;
+    // Rows and blobs of a list closed or re-read while some of its changes were pending: kept for them.
+    struct KeptRows {
+        RecordStore store;
+        BlobPool blobs;
+    };
+    std::vector<std::unique_ptr<KeptRows>> kept_;
     DataSetState state_ = DataSetState::Inactive;
     int current_ = -1;
     bool bof_ = true;

@@ -74,16 +74,39 @@ void Connection::open() {
         return;
     const QByteArray block = parameterBlock();
     const QByteArray path = clientPath(database());
-    attachment_ = FirebirdApi::call([&](ThrowStatusWrapper* status) {
-        return FirebirdApi::dispatcher()->attachDatabase(status, path.constData(), unsigned(block.size()),
-                                                         reinterpret_cast<const unsigned char*>(block.constData()));
-    });
+    try {
+        attachment_ = FirebirdApi::call([&](ThrowStatusWrapper* status) {
+            return FirebirdApi::dispatcher()->attachDatabase(status, path.constData(), unsigned(block.size()),
+                                                             reinterpret_cast<const unsigned char*>(block.constData()));
+        });
+    } catch (const DbError& error) {
+        if (error.isConnectionLost())
+            throw;
+        // a missing or damaged file is named, so that the user can tell which one
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados %1 (%2): %3")
+                          .arg(database(), QString::fromLocal8Bit(path), error.message()),
+                      error.codes(), error.sqlCode());
+    }
 }
 
 void Connection::releasePrepared() {
     for (auto& [sql, statement] : prepared_)
         FirebirdApi::release(statement);
     prepared_.clear();
+}
+
+// A prepared statement keeps the triggers and constraints of the moment it was prepared. Reads are kept
+// prepared (the lists' hot path); writes are prepared again for each apply or single statement, so that what
+// the suite adds to the schema while workstations run takes effect at the next one.
+void Connection::forgetWriteStatements() {
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (it->first.trimmed().left(6).toLower() == "select") {
+            ++it;
+            continue;
+        }
+        FirebirdApi::release(it->second);
+        it = prepared_.erase(it);
+    }
 }
 
 void Connection::close() {
@@ -152,6 +175,7 @@ void Connection::dropDatabase() {
 }
 
 qint64 Connection::execute(const QByteArray& sql, const std::vector<DbValue>& params) {
+    forgetWriteStatements();
     try {
         auto transaction = startTransaction();
         const qint64 touched = Statement(*this, sql).execute(*transaction, params);

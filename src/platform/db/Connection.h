@@ -62,6 +62,8 @@ public:
     Firebird::IStatement* prepared(const QByteArray& sql);
     // Called when the server reports a lost connection: the next use attaches again.
     void forgetAttachment();
+    // Releases the prepared statements that write, so that the next ones follow the schema as it is now.
+    void forgetWriteStatements();
 
 private:
     QByteArray parameterBlock() const;

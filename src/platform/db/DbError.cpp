@@ -16,6 +16,12 @@ constexpr long AttachmentShutdown = 335544856L;
 constexpr long DatabaseShutdown = 335544528L;
 constexpr long ConnectionLost = 335544648L;
 constexpr long LostDbConnection = 335544741L;
+constexpr long ArithmeticException = 335544321L;
+constexpr long StringTruncation = 335544914L;
+constexpr long NumericOutOfRange = 335544779L;
+constexpr long NotNullViolation = 335544347L;
+// Not a client code: the write-back's own, for a key that finds no row.
+constexpr long RowNotFound = -1L;
 } // namespace
 
 DbError::DbError(const QString& message, std::vector<long> codes, int sqlCode)
@@ -36,4 +42,24 @@ bool DbError::isLockConflict() const {
 bool DbError::isConnectionLost() const {
     return has(NetworkError) || has(NetReadError) || has(NetWriteError) || has(AttachmentShutdown) ||
            has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection);
+}
+
+bool DbError::isValueTooLarge() const {
+    return has(ArithmeticException) || has(StringTruncation) || has(NumericOutOfRange);
+}
+
+bool DbError::isMissingValue() const {
+    return has(NotNullViolation);
+}
+
+bool DbError::isRowMissing() const {
+    return has(RowNotFound);
+}
+
+DbError DbError::rowMissing() {
+    return DbError(QStringLiteral("Record not found or changed by another user"), {RowNotFound});
+}
+
+DbError DbError::valueTooLarge(const QString& message) {
+    return DbError(message, {NumericOutOfRange});
 }

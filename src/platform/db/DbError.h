@@ -19,6 +19,17 @@ public:
     bool isUniqueViolation() const;
     bool isLockConflict() const;
     bool isConnectionLost() const;
+    // A text longer than its column or a number out of its column's range.
+    bool isValueTooLarge() const;
+    // A column that may not be empty was left empty.
+    bool isMissingValue() const;
+    // An update whose row the write-back key no longer finds.
+    bool isRowMissing() const;
+
+    // What a write-back raises when its key finds no row: deleted or re-keyed by another user.
+    static DbError rowMissing();
+    // A number refused before it reaches the server because its column cannot hold it.
+    static DbError valueTooLarge(const QString& message);
 
 private:
     QString message_;

@@ -6,11 +6,17 @@
 #include <limits>
 
 namespace {
+constexpr int MaxDigits = 18; // every 18-digit number fits 64 bits; 10^18 is the greatest power that does
+
 qint64 powerOfTen(int exponent) {
     qint64 result = 1;
-    for (int i = 0; i < exponent; ++i)
+    for (int i = 0; i < std::min(exponent, MaxDigits); ++i)
         result *= 10;
     return result;
+}
+
+Decimal limitFor(bool negative, int scale) {
+    return {negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max(), scale};
 }
 
 // Divides rounding half away from zero.
@@ -24,6 +30,14 @@ qint64 divideRounded(qint64 value, qint64 divisor) {
 } // namespace
 
 Decimal Decimal::fromDouble(double value, int scale) {
+    if (auto fitted = tryFromDouble(value, scale))
+        return *fitted;
+    return limitFor(value < 0, scale);
+}
+
+std::optional<Decimal> Decimal::tryFromDouble(double value, int scale) {
+    if (!std::isfinite(value))
+        return std::nullopt;
     // Round through the shortest decimal text of the double, so 0.1 stays 0.1 and not 0.1000000000000000055.
     const QByteArray text = QByteArray::number(value, 'g', 17);
     const QByteArray shortest = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
@@ -32,7 +46,9 @@ Decimal Decimal::fromDouble(double value, int scale) {
     if (auto parsed = parse(text, scale))
         return *parsed;
     const double scaled = std::round(value * std::pow(10.0, scale));
-    return {static_cast<qint64>(scaled), scale};
+    if (!(scaled > -9.2e18 && scaled < 9.2e18))
+        return std::nullopt;
+    return Decimal{static_cast<qint64>(scaled), scale};
 }
 
 std::optional<Decimal> Decimal::parse(const QByteArray& input, int scale) {
@@ -42,7 +58,7 @@ std::optional<Decimal> Decimal::parse(const QByteArray& input, int scale) {
     if (e >= 0) {
         bool ok = false;
         exponent = text.mid(e + 1).toInt(&ok);
-        if (!ok)
+        if (!ok || exponent > 40 || exponent < -400)
             return std::nullopt;
         text.truncate(e);
     }
@@ -90,11 +106,25 @@ std::optional<Decimal> Decimal::parse(const QByteArray& input, int scale) {
 }
 
 Decimal Decimal::rescaled(int newScale) const {
+    if (auto fitted = tryRescaled(newScale))
+        return *fitted;
+    return limitFor(units < 0, newScale);
+}
+
+std::optional<Decimal> Decimal::tryRescaled(int newScale) const {
     if (newScale == scale)
         return *this;
-    if (newScale > scale)
-        return {units * powerOfTen(newScale - scale), newScale};
-    return {divideRounded(units, powerOfTen(scale - newScale)), newScale};
+    if (newScale < scale) {
+        if (scale - newScale > MaxDigits)
+            return Decimal{0, newScale};
+        return Decimal{divideRounded(units, powerOfTen(scale - newScale)), newScale};
+    }
+    if (newScale - scale > MaxDigits)
+        return units == 0 ? std::optional<Decimal>(Decimal{0, newScale}) : std::nullopt;
+    const qint64 factor = powerOfTen(newScale - scale);
+    if (units > std::numeric_limits<qint64>::max() / factor || units < std::numeric_limits<qint64>::min() / factor)
+        return std::nullopt;
+    return Decimal{units * factor, newScale};
 }
 
 double Decimal::toDouble() const {
@@ -115,5 +145,7 @@ QByteArray Decimal::toText() const {
 
 bool Decimal::operator==(const Decimal& other) const {
     const int common = std::max(scale, other.scale);
-    return rescaled(common).units == other.rescaled(common).units;
+    const auto mine = tryRescaled(common);
+    const auto theirs = other.tryRescaled(common);
+    return mine && theirs && mine->units == theirs->units;
 }

@@ -42,6 +42,8 @@ QString layOut(const Decimal& rounded, const NumberPattern& pattern, const QLoca
     QString decimals = QString::fromLatin1(point < 0 ? QByteArray() : text.mid(point + 1));
     while (decimals.size() > pattern.minDecimals && decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
+    while (decimals.size() < pattern.minDecimals)
+        decimals += QLatin1Char('0');
     while (integerDigits.size() > 1 && integerDigits.startsWith(QLatin1Char('0')))
         integerDigits.remove(0, 1);
     if (integerDigits == QLatin1String("0") && pattern.minIntegerDigits == 0)
@@ -67,7 +69,11 @@ QString DisplayFormat::number(double value, const QString& pattern, const QLocal
     if (pattern.isEmpty())
         return plain(value, locale);
     const NumberPattern parsed = parsePattern(pattern);
-    return layOut(Decimal::fromDouble(value, parsed.maxDecimals), parsed, locale);
+    // a value too large for 64 bits at the pattern's decimals is shown with fewer
+    for (int decimals = parsed.maxDecimals; decimals >= 0; --decimals)
+        if (const auto fitted = Decimal::tryFromDouble(value, decimals))
+            return layOut(*fitted, parsed, locale);
+    return locale.toString(value, 'f', 0);
 }
 
 QString DisplayFormat::plain(const Decimal& value, const QLocale& locale) {

@@ -144,7 +144,7 @@ qint64 Field::asInteger() const {
     if (auto number = current.get<Decimal>())
         return number->rescaled(0).units;
     if (auto number = current.get<double>())
-        return qint64(*number);
+        return Decimal::fromDouble(*number, 0).units;
     if (current.isNull())
         return 0;
     bool ok = false;
@@ -184,8 +184,9 @@ DbValue Field::parse(const QString& text) const {
         if (def_.type == FieldType::Float)
             return number->toDouble();
         const auto exact = Decimal::parse(*number, def_.type == FieldType::Decimal ? def_.scale : 0);
-        if (!exact)
-            throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        if (!exact) // a number, but more than 64 bits hold at the field's scale
+            throw DbError::valueTooLarge(QStringLiteral("O valor %1 não cabe no campo %2; nada foi gravado.")
+                                             .arg(text, QString::fromLatin1(def_.name)));
         return *exact;
     }
     case FieldType::Timestamp:

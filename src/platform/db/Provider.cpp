@@ -9,10 +9,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-const char* const RecordChanged = "Record not found or changed by another user";
-}
-
 Provider::Provider(const QString& name, SqlDataSet& dataSet) : name_(name), dataSet_(dataSet) {}
 
 QByteArray Provider::tableName() const {
@@ -22,14 +18,25 @@ QByteArray Provider::tableName() const {
     return match.hasMatch() ? match.captured(1).toUpper().toLatin1() : QByteArray();
 }
 
+namespace {
+void refuse(ChangeLog::Change& change, const DbError& error) {
+    change.refusal = error.message();
+    change.refusedBy = error;
+}
+} // namespace
+
 int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& blobs, int maxErrors) {
     if (log.count() == 0)
         return 0;
     if (readOnly_)
         throw DbError(QStringLiteral("Cannot modify a read-only dataset"));
     Connection& connection = dataSet_.connection();
-    const WriteBackBuilder builder(tableName(), keyFields_, layout, blobs);
+    connection.forgetWriteStatements();
     auto& changes = log.changes();
+    for (auto& change : changes) {
+        change.refusal.clear();
+        change.refusedBy.reset();
+    }
     std::vector<bool> accepted(changes.size(), false);
     int refused = 0;
     bool connectionLost = false;
@@ -37,15 +44,16 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
         auto transaction = connection.startTransaction();
         for (std::size_t i = 0; i < changes.size(); ++i) {
             try {
-                const auto statement = builder.forChange(changes[i]);
+                const BlobPool& rowBlobs = changes[i].keptBlobs ? *changes[i].keptBlobs : blobs;
+                const auto statement =
+                    WriteBackBuilder(tableName(), keyFields_, layout, rowBlobs).forChange(changes[i]);
                 const qint64 touched =
                     statement ? Statement(connection, statement->sql).execute(*transaction, statement->params) : 1;
                 if (touched == 0 && changes[i].kind == ChangeLog::Kind::Modify)
-                    throw DbError(QString::fromLatin1(RecordChanged));
+                    throw DbError::rowMissing();
                 accepted[i] = true;
-                changes[i].refusal.clear();
             } catch (const DbError& error) {
-                changes[i].refusal = error.message();
+                refuse(changes[i], error);
                 ++refused;
                 connectionLost = error.isConnectionLost();
                 if (connectionLost)
@@ -62,8 +70,8 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
         if (error.isConnectionLost() || connectionLost)
             connection.forgetAttachment();
         for (auto& change : changes)
-            if (change.refusal.isEmpty())
-                change.refusal = error.message();
+            if (!change.refusedBy)
+                refuse(change, error);
         return std::max(refused, 1);
     }
     std::vector<ChangeLog::Change> kept;

@@ -1,6 +1,10 @@
 #include "RecordCodec.h"
 
+#include "DbError.h"
+
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace {
 constexpr qint64 JulianDayOfServerEpoch = 2400001; // 17 November 1858
@@ -23,16 +27,27 @@ void markPresent(const ColumnSlot& slot, std::uint8_t* record) {
     store<std::int16_t>(record + slot.nullOffset, 0);
 }
 
-Decimal asDecimal(const DbValue& value, int scale) {
-    if (auto number = value.get<Decimal>())
-        return number->rescaled(scale);
-    if (auto number = value.get<qint64>())
-        return Decimal{*number, 0}.rescaled(scale);
-    if (auto number = value.get<double>())
-        return Decimal::fromDouble(*number, scale);
-    if (auto parsed = Decimal::parse(value.toText(), scale))
-        return *parsed;
-    return {0, scale};
+DbError tooLarge(const ColumnSlot& slot, const DbValue& value) {
+    return DbError::valueTooLarge(QStringLiteral("O valor %1 não cabe no campo %2; nada foi gravado.")
+                                      .arg(QString::fromLatin1(value.toText()), QString::fromLatin1(slot.name)));
+}
+
+// A number the column cannot hold is refused, never wrapped.
+Decimal asDecimal(const ColumnSlot& slot, const DbValue& value, int scale) {
+    std::optional<Decimal> number;
+    if (auto exact = value.get<Decimal>())
+        number = exact->tryRescaled(scale);
+    else if (auto whole = value.get<qint64>())
+        number = Decimal{*whole, 0}.tryRescaled(scale);
+    else if (auto floating = value.get<double>())
+        number = Decimal::tryFromDouble(*floating, scale);
+    else if (value.toText().trimmed().isEmpty())
+        number = Decimal{0, scale};
+    else
+        number = Decimal::parse(value.toText(), scale);
+    if (!number)
+        throw tooLarge(slot, value);
+    return *number;
 }
 
 double asDouble(const DbValue& value) {
@@ -140,14 +155,18 @@ void RecordCodec::write(const ColumnSlot& slot, std::uint8_t* record, BlobPool& 
         writeText(slot, record, value.toText());
         return;
     case FieldType::Decimal:
-        store(at, asDecimal(value, slot.scale).units);
+        store(at, asDecimal(slot, value, slot.scale).units);
         break;
     case FieldType::Float:
         store(at, asDouble(value));
         break;
-    case FieldType::Integer:
-        store(at, std::int32_t(asDecimal(value, 0).units));
+    case FieldType::Integer: {
+        const qint64 number = asDecimal(slot, value, 0).units;
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+            throw tooLarge(slot, value);
+        store(at, std::int32_t(number));
         break;
+    }
     case FieldType::Timestamp: {
         const QDateTime moment = value.get<QDate>() ? QDateTime(*value.get<QDate>(), QTime(0, 0))
                                                     : (value.get<QDateTime>() ? *value.get<QDateTime>() : QDateTime());

@@ -2,6 +2,8 @@
 
 #include "FirebirdApi.h"
 
+#include <algorithm>
+
 using namespace Firebird;
 
 namespace {
@@ -133,8 +135,9 @@ RecordLayout RecordLayout::forStatement(IStatement* statement, const std::vector
             const FieldDef* wanted = findField(fields, server[i].name);
             const FieldDef& def = wanted ? *wanted : server[i];
             builder->setType(status, i, sqlTypeOf(def.type) | Nullable);
-            builder->setLength(status, i,
-                               def.type == FieldType::Text ? unsigned(std::max(def.size, 1)) : lengthOf(def.type));
+            // a text wider on the server is read whole and cut to the field's width when used
+            const int textWidth = std::max({def.size, server[i].type == FieldType::Text ? server[i].size : 0, 1});
+            builder->setLength(status, i, def.type == FieldType::Text ? unsigned(textWidth) : lengthOf(def.type));
             if (def.type == FieldType::Decimal)
                 builder->setScale(status, i, -def.scale);
             else if (def.type != FieldType::Blob)

@@ -5,6 +5,14 @@
 #include "platform/messages/MessageBoxes.h"
 #include "platform/messages/ProgramEndRequested.h"
 
+namespace {
+QString connectionLostMessage() {
+    return QStringLiteral("Não foi possível concluir a operação: a conexão com o servidor foi perdida. Uma alteração "
+                          "ainda não gravada fica guardada e será gravada assim que o servidor responder de novo; a "
+                          "próxima ação conecta outra vez.");
+}
+} // namespace
+
 void SafeHandler::run(const std::function<void()>& handler) {
     try {
         handler();
@@ -13,7 +21,7 @@ void SafeHandler::run(const std::function<void()>& handler) {
     } catch (const OperationAborted&) {
         // already told
     } catch (const DbError& error) {
-        MessageBoxes::current().showException(error.message());
+        MessageBoxes::current().showException(error.isConnectionLost() ? connectionLostMessage() : error.message());
     } catch (const std::exception& error) {
         MessageBoxes::current().showException(QString::fromLocal8Bit(error.what()));
     }

@@ -57,9 +57,15 @@ void fillSynonym(ClientDataSet& synonyms, const QByteArray& name) {
     synonyms.fieldByName("GRUPO").setAsBytes(DM->Componentes.fieldByName("GRUPO").asBytes());
 }
 
+// Set while Enter posts a name already in normal form and checked: normalising it again would change it
+// ("acido" would become "Acido").
+bool postingCheckedName = false;
+
 // A row the grid posts by itself, when the user moves to another row without Enter, gets the same normal form
 // and check as one confirmed with Enter.
 void checkPostedSynonym(ClientDataSet& synonyms) {
+    if (postingCheckedName)
+        return;
     const QByteArray name = normalFormOf(synonyms.fieldByName("APELIDO").asBytes());
     if (isRegisteredDescription(name)) {
         tellRegistered(name);
@@ -77,12 +83,14 @@ QString notStoredMessage(const QByteArray& name) {
 void storeSynonym(ClientDataSet& synonyms, const QByteArray& name) {
     synonyms.edit();
     fillSynonym(synonyms, name);
+    postingCheckedName = true;
     try {
         synonyms.post(); // the after-post rule applies it to the server
     } catch (const std::exception&) {
         MessageBoxes::current().show(notStoredMessage(name));
         synonyms.cancel();
     }
+    postingCheckedName = false;
     synonyms.edit();
 }
 } // namespace
@@ -148,7 +156,8 @@ void TFormCadCaps::SaveSynonym() {
     }
 
     DM->SQLQuery1.close();
-    DM->LoadSynonymsOfCurrent(); // what the server now holds, no row left in edit
+    DM->LoadSynonymsOfCurrent();             // what the server now holds, no row left in edit
+    FocusMoves::trySetFocus(GradeSinonimos); // a message never sends the typing elsewhere
 }
 
 void TFormCadCaps::BotFechSinonClick() {

@@ -1,0 +1,180 @@
+// Two workstations on one server database: every change the server refuses is explained at once and never
+// holds back another; a change that could not reach the server stays pending until it is stored.
+#include "Rows.h"
+#include "TestConnection.h"
+#include "TestDatabases.h"
+#include "Workstation.h"
+
+#include "platform/messages/MessageRecorder.h"
+#include "platform/ui/SafeHandler.h"
+
+#include <QtTest>
+
+class RefusedChangeTest : public QObject {
+    Q_OBJECT
+    QString location;
+    std::unique_ptr<Connection> server;
+    std::unique_ptr<Workstation> mine;
+    std::unique_ptr<Workstation> theirs;
+    MessageRecorder* messages = nullptr;
+
+    // Every attachment but a new one ends, as when the network drops; the test's own is opened again.
+    void dropConnections() {
+        server.reset();
+        Workstation::dropAttachmentsOf(location);
+        server = TestConnection::to(location);
+    }
+
+    QList<QByteArray> stored(const QByteArray& sql = "select CODIGO || ' ' || COMPONENTE from COMPONEN order by 1") {
+        return Rows::column(*server, sql);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void cleanupTestCase() { TestDatabases::dropServerCopies(); }
+    void init() {
+        messages = &MessageRecorder::installNew();
+        location = TestDatabases::freshServerCopy(QStringLiteral("main"));
+        server = TestConnection::to(location);
+        Rows::component(*server, "000001", "Boldo");
+        mine = std::make_unique<Workstation>(location);
+        theirs = std::make_unique<Workstation>(location);
+        DM = &mine->dm;
+        mine->dm.Componentes.open();
+        theirs->dm.Componentes.open();
+    }
+    void cleanup() {
+        mine.reset();
+        theirs.reset();
+        server.reset();
+    }
+
+    void anInsertWhoseCodeAnotherWorkstationTookIsRecoded() {
+        mine->dm.Componentes.insert();
+        theirs->dm.Componentes.insert();
+        QCOMPARE(mine->dm.Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(theirs->dm.Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        theirs->dm.Componentes.fieldByName("COMPONENTE").setAsBytes("Alecrim");
+        theirs->dm.Componentes.post();
+        mine->dm.Componentes.fieldByName("COMPONENTE").setAsBytes("Camomila");
+        mine->dm.Componentes.post();
+        QCOMPARE(messages->shown, QStringList{QStringLiteral("O código 000002 já foi usado por outra estação; por "
+                                                             "isso a inclusão do componente 000003 - Camomila foi "
+                                                             "gravada com o código 000003.")});
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Alecrim", "000003 Camomila"}));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 0);
+        QCOMPARE(mine->dm.Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000003"));
+    }
+
+    void aRefusedChangeIsExplainedAndTheNextOneIsStored_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<QByteArray>>("left");
+        QTest::newRow("edit of a component deleted elsewhere")
+            << "delete from COMPONEN where CODIGO = '000001'"
+            << "Não foi possível gravar a alteração do componente 000001 - Cha de boldo: o registro foi excluído ou "
+               "alterado por outra estação."
+            << QList<QByteArray>{"000001 Alecrim"};
+        QTest::newRow("a check the server added")
+            << "alter table COMPONEN add constraint SHORT_NAMES check (char_length(COMPONENTE) < 9)"
+            << "Não foi possível gravar a alteração do componente 000001 - Cha de boldo: o servidor recusou a "
+               "gravação.\r"
+            << QList<QByteArray>{"000001 Boldo", "000002 Alecrim"};
+    }
+    void aRefusedChangeIsExplainedAndTheNextOneIsStored() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, message);
+        QFETCH(QList<QByteArray>, left);
+        server->execute(refusal.toLatin1());
+        mine->rename("000001", "cha de boldo");
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(messages->shown.first().startsWith(message), qPrintable(messages->shown.first()));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 0);
+        mine->add("Alecrim");
+        QCOMPARE(stored(), left);
+        QCOMPARE(messages->shown.size(), 1);
+        // the list shows what the server holds
+        QStringList shown;
+        for (mine->dm.Componentes.first(); !mine->dm.Componentes.eof(); mine->dm.Componentes.next())
+            shown << mine->dm.Componentes.fieldByName("CODIGO").asString();
+        QCOMPARE(shown.size(), left.size());
+    }
+
+    void aRefusedDeleteBringsTheComponentBack() {
+        server->executeImmediate("create exception IN_USE 'Componente em uso'");
+        server->executeImmediate("create trigger KEEP_USED for COMPONEN before delete as begin "
+                                 "if (old.CODIGO = '000001') then exception IN_USE; end");
+        Rows::synonym(*server, "Boldo do chile", "000001");
+        mine->remove("000001");
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(
+            messages->shown.first().startsWith(QStringLiteral(
+                "Não foi possível gravar a exclusão do componente 000001 - Boldo: o servidor recusou a exclusão.")),
+            qPrintable(messages->shown.first()));
+        QVERIFY(messages->shown.first().contains(QStringLiteral("Componente em uso")));
+        QCOMPARE(mine->dm.Componentes.recordCount(), 1);
+        QCOMPARE(mine->dm.Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Boldo"));
+        QCOMPARE(mine->dm.Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Boldo do chile"));
+        QCOMPARE(stored("select APELIDO from SINONIMO"), QList<QByteArray>{"Boldo do chile"});
+        QCOMPARE(mine->add("Alecrim"), QByteArray("000002"));
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Alecrim"}));
+    }
+
+    void aComponentSavedWithTheConnectionDownIsStoredLater() {
+        mine->dm.Componentes.insert();
+        QCOMPARE(mine->dm.Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        mine->dm.Componentes.fieldByName("COMPONENTE").setAsBytes("Camomila");
+        // The connection goes after the before-post checks, which read the server, and before the apply.
+        const ClientDataSet::Event apply = mine->dm.Componentes.AfterPost;
+        mine->dm.Componentes.AfterPost = [&](ClientDataSet& rows) {
+            dropConnections();
+            apply(rows);
+        };
+        mine->dm.Componentes.post();
+        mine->dm.Componentes.AfterPost = apply;
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(messages->shown.first().startsWith(QStringLiteral(
+                     "A conexão com o servidor foi perdida: a inclusão do componente 000002 - Camomila ainda não foi "
+                     "gravada.")),
+                 qPrintable(messages->shown.first()));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 1);
+        QCOMPARE(mine->add("Alecrim"), QByteArray("000003")); // above the code still pending
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Camomila", "000003 Alecrim"}));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 0);
+        QCOMPARE(messages->shown.size(), 1);
+    }
+
+    void aSynonymSavedWithTheConnectionDownSurvivesMovingAndIsStoredLater() {
+        Rows::component(*server, "000002", "Camomila");
+        mine->dm.Componentes.refresh();
+        QVERIFY(mine->dm.Componentes.locate("CODIGO", QByteArray("000001")));
+        mine->dm.Sinonimos.append();
+        dropConnections();
+        mine->dm.Sinonimos.fieldByName("APELIDO").setAsBytes("Boldo do chile");
+        mine->dm.Sinonimos.post();
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY(messages->shown.first().startsWith(QStringLiteral("A conexão com o servidor foi perdida")));
+        mine->dm.Componentes.next(); // the synonym list is read again for the other component
+        mine->dm.Sinonimos.close();
+        mine->dm.LoadSynonymsOfCurrent();
+        mine->addSynonym("Macela");
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO order by 1"),
+                 (QList<QByteArray>{"Boldo do chile 000001", "Macela 000002"}));
+        QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
+    void browsingWithTheConnectionGoneSpeaksPortugueseAndTheNextActionReconnects() {
+        dropConnections();
+        SafeHandler::run([&] { mine->dm.Componentes.refresh(); });
+        QCOMPARE(messages->exceptions.size(), 1);
+        QVERIFY2(messages->exceptions.first().contains(QStringLiteral("a conexão com o servidor foi perdida")),
+                 qPrintable(messages->exceptions.first()));
+        SafeHandler::run([&] { mine->dm.Componentes.refresh(); });
+        QCOMPARE(messages->exceptions.size(), 1);
+        QCOMPARE(mine->dm.Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Boldo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RefusedChangeTest)
+
+#include "RefusedChangeTest.moc"
