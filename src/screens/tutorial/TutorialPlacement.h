@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 // Where the tutorial window stands and how large it is, kept between runs in a six-line text file.
@@ -18,6 +20,14 @@ public:
 
     // Creates the file anew with the title, the underline and the four values; throws PlacementFileError.
     void write(const QString& localPath) const;
+
+    // The smallest outer size the window is given, so that its title, some text and the page buttons show.
+    static constexpr int MinimumWidth = 200;
+    static constexpr int MinimumHeight = 160;
+    // The placement moved and sized as little as needed for the whole window to lie on one of the screens'
+    // areas (the one it overlaps most, else the first) and to be at least the smallest size: a window out of
+    // reach, too small to use or larger than the screen is brought back. No area leaves it as it is.
+    TutorialPlacement reachableOn(const QList<QRect>& areas) const;
 
     static QString defaultWindowsPath();
     static QString localPath();
