@@ -9,6 +9,7 @@
 
 int runNavigatorClickTests(int argc, char** argv);
 int runHelpWindowPlacementTests(int argc, char** argv);
+int runPastedTextTests(int argc, char** argv);
 
 namespace {
 // What CTest reports as skipped (SKIP_RETURN_CODE).
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     int failedClasses = 0;
-    for (const auto run : {runNavigatorClickTests, runHelpWindowPlacementTests})
+    for (const auto run : {runNavigatorClickTests, runHelpWindowPlacementTests, runPastedTextTests})
         failedClasses += run(argc, argv) == 0 ? 0 : 1;
     return failedClasses;
 }
