@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     TerminationSignals::block();
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vorlanx"));
+    Startup::prepareApplication();
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         MessageBoxes::install(std::make_unique<StderrMessageBoxes>());
     Startup startup;

@@ -8,13 +8,14 @@ int runFieldControlsTests(int argc, char** argv);
 int runDBGridTests(int argc, char** argv);
 int runDBNavigatorTests(int argc, char** argv);
 int runScreenLookTests(int argc, char** argv);
+int runToolkitTextsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     int failedClasses = 0;
     for (const auto run : {runEventHooksTests, runFocusMovesTests, runDialogRolesTests, runFieldControlsTests,
-                           runDBGridTests, runDBNavigatorTests, runScreenLookTests})
+                           runDBGridTests, runDBNavigatorTests, runScreenLookTests, runToolkitTextsTests})
         failedClasses += run(argc, argv) == 0 ? 0 : 1;
     return failedClasses;
 }

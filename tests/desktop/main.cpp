@@ -10,6 +10,7 @@
 int runNavigatorClickTests(int argc, char** argv);
 int runHelpWindowPlacementTests(int argc, char** argv);
 int runPastedTextTests(int argc, char** argv);
+int runWindowCaptionTests(int argc, char** argv);
 
 namespace {
 // What CTest reports as skipped (SKIP_RETURN_CODE).
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     int failedClasses = 0;
-    for (const auto run : {runNavigatorClickTests, runHelpWindowPlacementTests, runPastedTextTests})
+    for (const auto run :
+         {runNavigatorClickTests, runHelpWindowPlacementTests, runPastedTextTests, runWindowCaptionTests})
         failedClasses += run(argc, argv) == 0 ? 0 : 1;
     return failedClasses;
 }
