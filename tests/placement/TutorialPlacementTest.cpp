@@ -215,8 +215,12 @@ void TutorialPlacementTest::placementOutOfReachIsBroughtOntoAScreen_data() {
     QTest::newRow("on the second screen")
         << screens << QList<int>{150, 2000, 272, 513} << QList<int>{150, 2000, 272, 513};
     QTest::newRow("negative") << screens << QList<int>{-500, -800, 272, 513} << QList<int>{0, 0, 272, 513};
-    QTest::newRow("partly beyond the right edge")
-        << screens << QList<int>{200, 1000, 272, 513} << QList<int>{200, 767, 272, 513};
+    QTest::newRow("partly beyond the right edge: as it is")
+        << screens << QList<int>{200, 1000, 272, 513} << QList<int>{200, 1000, 272, 513};
+    QTest::newRow("too little of it on the screen")
+        << QList<QRect>{screens[0]} << QList<int>{200, 1181, 272, 513} << QList<int>{200, 767, 272, 513};
+    QTest::newRow("title bar above the screen")
+        << screens << QList<int>{-1, 300, 272, 513} << QList<int>{0, 300, 272, 513};
     QTest::newRow("in the gap between the screens, nearer the second")
         << screens << QList<int>{40, 1300, 272, 513} << QList<int>{100, 1380, 272, 513};
     QTest::newRow("32-bit extremes") << screens << QList<int>{Least, Most, Most, Least}

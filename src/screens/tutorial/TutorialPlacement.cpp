@@ -117,6 +117,8 @@ TutorialPlacement TutorialPlacement::reachableOn(const QList<QRect>& areas) cons
     };
     const QRect area = *std::max_element(areas.begin(), areas.end(),
                                          [&](const QRect& a, const QRect& b) { return covered(a) < covered(b); });
+    if (isReachableOn(area))
+        return *this;
     const Span x = fitted(across, {area.x(), area.width()}, MinimumWidth);
     const Span y = fitted(down, {area.y(), area.height()}, MinimumHeight);
     TutorialPlacement reachable;
@@ -125,6 +127,15 @@ TutorialPlacement TutorialPlacement::reachableOn(const QList<QRect>& areas) cons
     reachable.top = int(y.start);
     reachable.height = int(y.length);
     return reachable;
+}
+
+// Its size fits the area and the title bar lies on it, enough of it to be taken with the mouse.
+bool TutorialPlacement::isReachableOn(const QRect& area) const {
+    const qint64 areaRight = qint64(area.x()) + area.width();
+    const qint64 areaBottom = qint64(area.y()) + area.height();
+    return width >= MinimumWidth && width <= area.width() && height >= MinimumHeight && height <= area.height() &&
+           top >= area.y() && top <= areaBottom - VisiblePart && left <= areaRight - VisiblePart &&
+           qint64(left) + width >= qint64(area.x()) + VisiblePart;
 }
 
 TutorialPlacement TutorialPlacement::read(const QString& localPath) {
