@@ -8,7 +8,10 @@
 #include "screens/tutorial/UnitDOC.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 Startup::Startup() = default;
 
@@ -17,6 +20,20 @@ Startup::~Startup() {
     form2_.reset();
     dm_.reset();
     form_.reset();
+}
+
+void Startup::prepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vorlanx"));
+    loadToolkitTranslations(QLocale::system());
+}
+
+bool Startup::loadToolkitTranslations(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>(qApp);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
 }
 
 bool Startup::createObjects() {

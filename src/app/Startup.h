@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+class QLocale;
 class TDM;
 class TDM2;
 class TForm2;
@@ -14,6 +15,13 @@ class Startup {
 public:
     Startup();
     ~Startup();
+
+    // What the application needs before any window: its name for message boxes (window captions stay as the
+    // screens give them, nothing appended) and the toolkit's own texts in the system's language.
+    static void prepareApplication();
+    // Loads the toolkit's translations (standard buttons, edit menus) for the locale; false when there are
+    // none, and the toolkit then speaks English.
+    static bool loadToolkitTranslations(const QLocale& locale);
 
     // False when the program must end at once (the settings file is missing): no data module exists then.
     bool createObjects();

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     TerminationSignals::block();
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vorlanx"));
+    Startup::prepareApplication();
     // Without a screen nobody could press OK: the messages then stay on standard error.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         MessageBoxes::setStandard(std::make_unique<QtMessageBoxes>());

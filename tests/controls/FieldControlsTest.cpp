@@ -10,7 +10,9 @@
 #include "platform/ui/EditMask.h"
 #include "platform/ui/EventHooks.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -156,6 +158,76 @@ private slots:
         bound.other->setFocus();
         QCOMPARE(bound.control->text(), QStringLiteral("Componente 1"));
         QCOMPARE(table->rows.state(), DataSetState::Browse);
+        QCOMPARE(recorder->exceptions, QStringList{});
+    }
+
+    // Not typed: the context menu's paste and a drop. (The mouse's selection is the desktop tests'.)
+    void textPutInOtherwiseThanByKeysStartsTheEditAndIsStored_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("edit, pasted") << "edit"
+                                      << "paste" << QByteArray("COMPONENTE") << QByteArray("Componente 1 novo");
+        QTest::newRow("edit, dropped") << "edit"
+                                       << "drop" << QByteArray("COMPONENTE") << QByteArray("Componente 1 novo");
+        QTest::newRow("combo box, pasted") << "combo"
+                                           << "paste" << QByteArray("COMPONENTE") << QByteArray("Componente 1 novo");
+        QTest::newRow("memo, pasted") << "memo"
+                                      << "paste" << QByteArray("CONDARMAZENA") << QByteArray("seco\r\nfresco novo");
+        QTest::newRow("memo, dropped") << "memo"
+                                       << "drop" << QByteArray("CONDARMAZENA") << QByteArray("seco novo\r\nfresco");
+    }
+    void textPutInOtherwiseThanByKeysStartsTheEditAndIsStored() {
+        QFETCH(QString, control);
+        QFETCH(QString, how);
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, stored);
+        QApplication::clipboard()->setText(QStringLiteral(" novo"));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* other = new QLineEdit(&window);
+        QWidget* target = nullptr; // receives the drop
+        std::function<void()> paste;
+        if (control == QLatin1String("memo")) {
+            auto* memo = new DBMemo(&window);
+            memo->setDataSource(&table->source);
+            memo->setDataField(field);
+            memo->moveCursor(QTextCursor::End);
+            target = memo->viewport();
+            paste = [memo] { memo->paste(); };
+            layout->addWidget(memo);
+        } else {
+            auto* edit = control == QLatin1String("edit") ? new DBEdit(&window) : nullptr;
+            auto* combo = edit ? nullptr : new DBComboBox(&window);
+            QLineEdit* line = edit ? edit : combo->lineEdit();
+            edit ? edit->setDataSource(&table->source) : combo->setDataSource(&table->source);
+            edit ? edit->setDataField(field) : combo->setDataField(field);
+            line->end(false);
+            target = line;
+            paste = [line] { line->paste(); };
+            layout->addWidget(edit ? static_cast<QWidget*>(edit) : combo);
+        }
+        layout->addWidget(other);
+        QVERIFY(Keyboard::showActive(window));
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        if (how == QLatin1String("paste")) {
+            paste();
+        } else {
+            QMimeData dropped;
+            dropped.setText(QStringLiteral(" novo"));
+            const QPoint end(target->width() - 2, 8);
+            QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent drop(QPointF(end), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        }
+        QCOMPARE(table->rows.state(), DataSetState::Edit);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        table->rows.post();
+        QCOMPARE(table->rows.fieldByName(field).asBytes(), stored);
         QCOMPARE(recorder->exceptions, QStringList{});
     }
 

@@ -1,5 +1,6 @@
 // Enter moving on from every field, the highlight of the fields being typed into, and the unit in small letters.
 #include "EditingSteps.h"
+#include "PostingFromAField.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
 
@@ -107,37 +108,42 @@ private slots:
         QCOMPARE(Rows::single(screen->server(), "select UNID from COMPONEN"), Win1252::fromUnicode(stored));
     }
 
-    // Posting locks the field that has the focus; leaving it then must not start its rule on the stored record.
-    void postingFromAFieldRunsNoRuleOfIt_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed"); // nothing for the read-only supplier field
-        QTest::newRow("cost") << "DBEdit2"
-                              << "10";
-        QTest::newRow("lot") << "DBEdit5"
-                             << "L100";
-        QTest::newRow("supplier") << "DBEditFornecedor" << QString();
-    }
-    void postingFromAFieldRunsNoRuleOfIt() {
+    // A click on the navigator takes the focus first: the field's exit rule runs on the record being edited,
+    // and the post stores what the rule made of it.
+    void postingFromAFieldStoresWhatItsExitRuleMade_data() { PostingFromAField::addCases(); }
+    void postingFromAFieldStoresWhatItsExitRuleMade() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        EditingSteps::seedComponent(*screen, "000001", "Camomila", {{"FORNECEDOR", QByteArray("Xyz")}});
-        Rows::insert(screen->server(), "ESTLOTE", {"CODIGO", "LOTE", "FORNECEDOR", "LABORATORIO"},
-                     {QByteArray("000001"), QByteArray("L100"), QByteArray("Flora Viva"), QByteArray("Lab")});
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, expected);
+        PostingFromAField::seed(*screen);
         EditingSteps::startEditing(*screen);
         QWidget* control = nullptr;
         FIND_CONTROL(control, *screen, field.toLatin1().constData());
-        if (typed.isEmpty())
-            EditingSteps::click(control);
-        else
-            EditingSteps::typeOver(control, typed);
-        form().DBNavigator1->button(DBNavigator::Button::Post)->click();
-        QTRY_VERIFY(!control->hasFocus());
-        QCOMPARE(DM->Componentes.state(), DataSetState::Browse);
-        QVERIFY(!form().DBEdit2->isEnabled() && form().BotFecharComp->isEnabled());
-        QVERIFY(!DM->EstLote.active() && !DM->Forneced.active());
-        QVERIFY(form().PainelCompras->isHidden() && form().PanelPesqFornec->isHidden());
+        EditingSteps::typeOver(control, typed);
+        clickNavigator(DBNavigator::Button::Post);
         QCOMPARE(screen->messages().shown + screen->messages().exceptions, QStringList());
-        QCOMPARE(Rows::single(screen->server(), "select FORNECEDOR from COMPONEN"), QByteArray("Xyz"));
+        QCOMPARE(DM->Componentes.state(), DataSetState::Browse);
+        QCOMPARE(EditingSteps::focusName(), QStringLiteral("DBNavigator1"));
+        QCOMPARE(Rows::single(screen->server(), stored), expected);
+    }
+
+    void aRefusedCostKeepsTheFocusAndNothingIsPosted() {
+        PostingFromAField::seed(*screen);
+        EditingSteps::startEditing(*screen);
+        EditingSteps::typeOver(form().DBEdit2, QStringLiteral("0"));
+        clickNavigator(DBNavigator::Button::Post);
+        QCOMPARE(screen->messages().shown.size(), 1);
+        QCOMPARE(EditingSteps::focusName(), QStringLiteral("DBEdit2"));
+        QCOMPARE(DM->Componentes.state(), DataSetState::Edit);
+        QCOMPARE(Rows::single(screen->server(), "select CUSTOUNITR from COMPONEN"), EditingSteps::stored("0.31"));
+    }
+
+private:
+    // A press and release of the left button on the navigator's button, as the user's mouse gives them.
+    void clickNavigator(DBNavigator::Button which) {
+        QToolButton* button = form().DBNavigator1->button(which);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void fileThatCannotBeUsedIsReported_data();
     void fileThatCannotBeUsedIsReported();
     void placementFileLiesOnDriveC();
+    void placementOutOfReachIsBroughtOntoAScreen_data();
+    void placementOutOfReachIsBroughtOntoAScreen();
 
 private:
     QString filePath() const { return folder_->filePath(QStringLiteral("Tutorial.ini")); }
@@ -197,6 +200,48 @@ void TutorialPlacementTest::placementFileLiesOnDriveC() {
     QCOMPARE(TutorialPlacement::defaultWindowsPath(), QStringLiteral("c:\\quintara\\Tutorial.ini"));
     QCOMPARE(TutorialPlacement::localPath(), folder_->path() + QStringLiteral("/c/quintara/tutorial.ini"));
     qunsetenv("QUINTARA_DRIVE_ROOT");
+}
+
+void TutorialPlacementTest::placementOutOfReachIsBroughtOntoAScreen_data() {
+    // two screens side by side, the second lower and with a panel on its left
+    const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1380, 100, 1820, 1080)};
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QList<int>>("stored"); // top, left, height, width
+    QTest::addColumn<QList<int>>("placed");
+    QTest::newRow("on a screen: as it is")
+        << screens << QList<int>{200, 300, 272, 513} << QList<int>{200, 300, 272, 513};
+    QTest::newRow("on the second screen")
+        << screens << QList<int>{150, 2000, 272, 513} << QList<int>{150, 2000, 272, 513};
+    QTest::newRow("negative") << screens << QList<int>{-500, -800, 272, 513} << QList<int>{0, 0, 272, 513};
+    QTest::newRow("partly beyond the right edge: as it is")
+        << screens << QList<int>{200, 1000, 272, 513} << QList<int>{200, 1000, 272, 513};
+    QTest::newRow("too little of it on the screen")
+        << QList<QRect>{screens[0]} << QList<int>{200, 1181, 272, 513} << QList<int>{200, 767, 272, 513};
+    QTest::newRow("title bar above the screen")
+        << screens << QList<int>{-1, 300, 272, 513} << QList<int>{0, 300, 272, 513};
+    QTest::newRow("in the gap between the screens, nearer the second")
+        << screens << QList<int>{40, 1300, 272, 513} << QList<int>{100, 1380, 272, 513};
+    QTest::newRow("32-bit extremes") << screens << QList<int>{Least, Most, Most, Least}
+                                     << QList<int>{0, 1080, 1024, 200};
+    QTest::newRow("larger than the screen")
+        << QList<QRect>{screens[0]} << QList<int>{0, 0, 32767, 32767} << QList<int>{0, 0, 1024, 1280};
+    QTest::newRow("no size") << screens << QList<int>{200, 300, 0, 0}
+                             << QList<int>{200, 300, TutorialPlacement::MinimumHeight, TutorialPlacement::MinimumWidth};
+    QTest::newRow("no screens: as it is") << QList<QRect>{} << QList<int>{-5, -5, 0, 0} << QList<int>{-5, -5, 0, 0};
+}
+
+void TutorialPlacementTest::placementOutOfReachIsBroughtOntoAScreen() {
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, placed);
+    TutorialPlacement placement;
+    placement.top = stored[0];
+    placement.left = stored[1];
+    placement.height = stored[2];
+    placement.width = stored[3];
+    QCOMPARE(valuesOf(placement.reachableOn(areas)), placed);
 }
 
 QTEST_GUILESS_MAIN(TutorialPlacementTest)

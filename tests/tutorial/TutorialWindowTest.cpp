@@ -58,6 +58,7 @@ private slots:
         QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(window.DBEdit1->isReadOnly());
+        QVERIFY(QFontInfo(window.DBEdit1->font()).bold()); // also where another family stands in
         QCOMPARE(window.DBRichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(window.PopupMenu1->actions(),
                  (QList<QAction*>{window.Incluirnovapgina1, window.Excluirpginacorrente1}));
@@ -152,6 +153,7 @@ private slots:
         QCOMPARE(window().DBEdit1->toPlainText(), QString::fromUtf8(Subject));
         QVERIFY(pageText().isEmpty());
         QCOMPARE(window().focusWidget(), window().DBRichEdit1);
+        QCOMPARE(window().DBRichEdit1->toolTip(), QStringLiteral("0"));
         QVERIFY(pageButtonsDisabled());
         QVERIFY(tutorial->storedPages(Subject1252).isEmpty());
         tutorial->close();

@@ -17,8 +17,15 @@ QFont ControlStyle::pixelFont(const QString& family, int pixels, bool bold) {
 
 void ControlStyle::colourText(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, colour);
     widget->setPalette(palette);
+}
+
+void ControlStyle::takeParentBackground(QWidget* field) {
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
+    field->setAutoFillBackground(false);
 }

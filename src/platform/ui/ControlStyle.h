@@ -18,6 +18,9 @@ public:
     static void nameWidget(QWidget* widget, const char* name);
     static QFont pixelFont(const QString& family, int pixels, bool bold = false);
     static QFont arial(int pixels, bool bold = false) { return pixelFont(QStringLiteral("Arial"), pixels, bold); }
-    // Text, label and button text in the colour.
+    // Text, label and button text in the colour while enabled; disabled, the style's own disabled look.
     static void colourText(QWidget* widget, const QColor& colour);
+    // An edit field without a background of its own: it shows its parent's colour, whatever colour that
+    // parent is given later (the settings' screen colour), enabled or not.
+    static void takeParentBackground(QWidget* field);
 };

@@ -15,6 +15,7 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return currentText(); };
     connect(this, &QComboBox::editTextChanged, &link_, &FieldLink::textChangedByUser);
+    connect(lineEdit(), &QLineEdit::textEdited, &link_, &FieldLink::userChangedText);
     connect(this, &QComboBox::activated, this, &DBComboBox::itemChosen);
     // The combo box moves its current item when the list changes; the shown value stays the field's.
     connect(model(), &QAbstractItemModel::rowsInserted, &link_, &FieldLink::showValue);

@@ -9,7 +9,8 @@ class DataSource;
 class Field;
 
 // An editable combo box bound to a text field: the list items are set by code (clear, addItem) and never
-// change the shown value; typing or choosing an item puts a browsing dataset into edit state first, and the
+// change the shown value; typing, choosing an item or any other change of the text by the user (paste, drag
+// and drop, the context menu) puts a browsing dataset into edit state first, and the
 // text goes into the field as a data-aware edit's does (on leaving, and before a post).
 class DBComboBox : public QComboBox, public DataControl {
     Q_OBJECT

@@ -26,6 +26,7 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return typedText(); };
     connect(this, &QLineEdit::textChanged, &link_, &FieldLink::textChangedByUser);
+    connect(this, &QLineEdit::textEdited, &link_, &FieldLink::userChangedText);
     FocusTracker::install();
     KeyRouter::install();
 }

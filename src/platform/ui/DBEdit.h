@@ -10,7 +10,8 @@ class Field;
 
 // A one-line edit bound to a field of a dataset. Unfocused, or while the dataset browses, it shows the
 // field's display text ("1.234,5000"); focused while the dataset edits, its edit text ("1234,5"). Typing
-// into it (unless it is read-only) puts a browsing dataset into edit state first. What was typed goes into
+// into it (unless it is read-only) puts a browsing dataset into edit state first, and so does any other change
+// by the user (paste, drag and drop, the mouse's selection, the context menu). What was typed goes into
 // the field when the focus leaves and when the dataset asks for it before a post; an empty text makes the
 // field null. A text that the field refuses is reported and the focus stays. Text changed while the dataset
 // browses (by code: the user cannot) is dropped on leaving, so the record stays as it is. Esc that no

@@ -20,7 +20,8 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
     setTabChangesFocus(true);
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return textForField(); };
-    connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::textChangedByUser);
+    // Every change but the shown field's own is the user's: typing, paste, drag and drop, the mouse's selection.
+    connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::userChangedText);
     FocusTracker::install();
     KeyRouter::install();
 }

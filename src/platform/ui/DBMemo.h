@@ -9,7 +9,8 @@ class DataSource;
 class Field;
 
 // A multi-line plain-text box bound to a text or blob field. The field keeps line breaks as CR LF; the box
-// shows them as line breaks. Typing (unless read-only) puts a browsing dataset into edit state first; the
+// shows them as line breaks. Typing (unless read-only), and any other change of the text (paste, drag and
+// drop, the mouse's selection), puts a browsing dataset into edit state; the
 // text goes into the field on leaving and before a post. Tab moves the focus on, as in the other fields.
 class DBMemo : public QPlainTextEdit, public DataControl {
     Q_OBJECT

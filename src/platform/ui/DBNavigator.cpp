@@ -4,9 +4,12 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Provider.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/ui/ControlStyle.h"
 #include "platform/ui/SafeHandler.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace {
@@ -36,16 +39,17 @@ const QString DeleteQuestion = QStringLiteral("Excluir registro?");
 } // namespace
 
 DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(looks()[index].name));
+        ControlStyle::nameWidget(button, looks()[index].name);
         button->setText(looks()[index].glyph);
         button->setToolTip(looks()[index].hint);
         button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         const auto which = Button(index);
         connect(button, &QToolButton::clicked, this, [this, which] { click(which); });
@@ -53,6 +57,10 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
         buttons_[index] = button;
     }
     updateButtons();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this)
+            enteredFrom_ = old;
+    });
 }
 
 void DBNavigator::setDataSource(DataSource* source) {
@@ -64,6 +72,27 @@ void DBNavigator::setDataSource(DataSource* source) {
         connect(source_, &DataSource::stateChanged, this, &DBNavigator::updateButtons);
     }
     updateButtons();
+}
+
+// The toolkit gives a press on a button that takes no focus to the navigator before the button sees it. The
+// press acts once the navigator holds the focus: not when the control being left kept it (it refused its
+// value); when that control's exit rule moved the focus on, the navigator takes it from there.
+bool DBNavigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const auto* pressed = qobject_cast<QToolButton*>(watched);
+    if (press->button() != Qt::LeftButton || !pressed || !pressed->isEnabled() || !(focusPolicy() & Qt::ClickFocus))
+        return false;
+    const QPointer<QWidget> left = enteredFrom_;
+    enteredFrom_.clear();
+    const QWidget* focus = window()->focusWidget();
+    if (focus == this)
+        return false;
+    if (!focus || focus == left)
+        return true;
+    setFocus(Qt::MouseFocusReason);
+    return window()->focusWidget() != this;
 }
 
 DataSource* DBNavigator::dataSource() const {

@@ -5,6 +5,7 @@
 #include "platform/db/Provider.h"
 #include "platform/ui/SafeAction.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
@@ -60,6 +61,8 @@ bool FieldLink::startEditing() {
 }
 
 void FieldLink::showValue() {
+    if (keepingText_)
+        return;
     QScopedValueRollback guard(showing_, true);
     if (Show)
         Show();
@@ -69,6 +72,28 @@ void FieldLink::showValue() {
 void FieldLink::textChangedByUser() {
     if (!showing_)
         typed_ = true;
+}
+
+void FieldLink::userChangedText() {
+    if (showing_)
+        return;
+    typed_ = true;
+    const ClientDataSet* open = dataSet();
+    if (!open || !field() || open->isEditing())
+        return;
+    if (!canModify()) {
+        QApplication::beep();
+        showValue();
+        return;
+    }
+    bool started = false;
+    {
+        // Going into edit state shows the field's value again: the user's text stays instead.
+        QScopedValueRollback keep(keepingText_, true);
+        started = startEditing();
+    }
+    if (!started)
+        showValue();
 }
 
 void FieldLink::fieldChanged(int fieldIndex) {

@@ -40,7 +40,12 @@ public:
     // The text to store, as the control holds it.
     std::function<QString()> TypedText;
     void showValue();
+    // The shown text changed other than by showing the field's value.
     void textChangedByUser();
+    // The user changed the shown text by whatever means (keys, paste, drag and drop, the mouse's selection, a
+    // menu): a browsing dataset goes into edit state and the change is kept, as typing does. When the dataset
+    // cannot go into edit state the field's value is shown again.
+    void userChangedText();
     bool hasTypedText() const { return typed_; }
 
     // Stores the typed text in the field while the dataset is editing; throws what the field throws.
@@ -55,4 +60,5 @@ private:
     QByteArray fieldName_;
     bool typed_ = false;
     bool showing_ = false;
+    bool keepingText_ = false;
 };

@@ -185,11 +185,8 @@ void TFormCadCaps::buildDataFields() {
     DBEdit4 = dataField("DBEdit4", "ESTOQUEMAXIMO", QStringLiteral("Estoque máximo"), 382, 99);
 
     // read-only fields take the background of their panel
-    for (DBEdit* edit : {DBEdit50, DBEditFornecedor, DBECValidade}) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        edit->setPalette(palette);
-    }
+    for (DBEdit* edit : {DBEdit50, DBEditFornecedor, DBECValidade})
+        ControlStyle::takeParentBackground(edit);
     QWidget* order[] = {DBNavigator1, DBEdit1, DBEdit50,         DBCBGrupo,    DBEditUnid,
                         DBEdit2,      DBEdit5, DBEditFornecedor, DBECValidade, DBEditValidadeProdManip,
                         DBEdit3,      DBEdit4};

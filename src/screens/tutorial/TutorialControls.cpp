@@ -37,7 +37,9 @@ QString warningText() {
 } // namespace
 
 void TForm2::buildTitle() {
-    DBEdit1 = borderlessMemo(this, "DBEdit1", ControlStyle::pixelFont(QStringLiteral("Arial Rounded MT Bold"), 15));
+    // bold also where another family stands in for this one
+    DBEdit1 =
+        borderlessMemo(this, "DBEdit1", ControlStyle::pixelFont(QStringLiteral("Arial Rounded MT Bold"), 15, true));
     DBEdit1->setReadOnly(true);
     DBEdit1->setFocusPolicy(Qt::ClickFocus);
     DBEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,6 +53,7 @@ void TForm2::buildPageText() {
     DBRichEdit1 = borderlessMemo(this, "DBRichEdit1", ControlStyle::pixelFont(QStringLiteral("Arial"), 13));
     DBRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DBRichEdit1->setDataField("TEXTO");
+    DBRichEdit1->setToolTip(QStringLiteral("0")); // the count of the empty box; each change counts again
     connect(DBRichEdit1, &DBMemo::textChanged, this, [this] { SafeHandler::run([this] { DBRichEdit1Change(); }); });
 
     PopupMenu1 = ControlStyle::named(new QMenu(this), "PopupMenu1");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -87,7 +88,55 @@ PlacementFileError writeFailure(const QString& localPath, const QString& reason)
         QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(shownPath(localPath), reason));
 }
 
+// Rectangles in 64 bits: stored values may be anywhere in the int range, and their sums beyond it.
+struct Span {
+    qint64 start;
+    qint64 length;
+};
+
+qint64 overlap(Span a, Span b) {
+    return std::max<qint64>(0, std::min(a.start + a.length, b.start + b.length) - std::max(a.start, b.start));
+}
+
+// The length at least the least and at most the room; the start moved so that the span lies inside the room.
+Span fitted(Span span, Span room, qint64 least) {
+    const qint64 length = std::min(std::max(span.length, least), room.length);
+    const qint64 start = std::clamp(span.start, room.start, room.start + room.length - length);
+    return {start, length};
+}
+
 } // namespace
+
+TutorialPlacement TutorialPlacement::reachableOn(const QList<QRect>& areas) const {
+    if (areas.isEmpty())
+        return *this;
+    const Span across{left, std::max<qint64>(width, MinimumWidth)};
+    const Span down{top, std::max<qint64>(height, MinimumHeight)};
+    const auto covered = [&](const QRect& area) {
+        return overlap(across, {area.x(), area.width()}) * overlap(down, {area.y(), area.height()});
+    };
+    const QRect area = *std::max_element(areas.begin(), areas.end(),
+                                         [&](const QRect& a, const QRect& b) { return covered(a) < covered(b); });
+    if (isReachableOn(area))
+        return *this;
+    const Span x = fitted(across, {area.x(), area.width()}, MinimumWidth);
+    const Span y = fitted(down, {area.y(), area.height()}, MinimumHeight);
+    TutorialPlacement reachable;
+    reachable.left = int(x.start);
+    reachable.width = int(x.length);
+    reachable.top = int(y.start);
+    reachable.height = int(y.length);
+    return reachable;
+}
+
+// Its size fits the area and the title bar lies on it, enough of it to be taken with the mouse.
+bool TutorialPlacement::isReachableOn(const QRect& area) const {
+    const qint64 areaRight = qint64(area.x()) + area.width();
+    const qint64 areaBottom = qint64(area.y()) + area.height();
+    return width >= MinimumWidth && width <= area.width() && height >= MinimumHeight && height <= area.height() &&
+           top >= area.y() && top <= areaBottom - VisiblePart && left <= areaRight - VisiblePart &&
+           qint64(left) + width >= qint64(area.x()) + VisiblePart;
+}
 
 TutorialPlacement TutorialPlacement::read(const QString& localPath) {
     TutorialPlacement placement;

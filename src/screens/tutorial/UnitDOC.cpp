@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TForm2* Form2 = nullptr;
 
@@ -69,12 +70,37 @@ void TForm2::showEvent(QShowEvent* event) {
 void TForm2::closeEvent(QCloseEvent* event) {
     SafeHandler::run([this] { FormClose(); });
     activationScheduled_ = false;
+    placement_.reset();
     QDialog::closeEvent(event);
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     FormResize();
+}
+
+// The window manager frames a shown window a little later, and the window system may report the frame in
+// steps; the placement follows each new frame until the window closes.
+bool TForm2::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ActivationChange:
+    case QEvent::UpdateRequest:
+        if (placement_ && isFramed() && frameMargins() != placedWithin_ && !placing_) {
+            placing_ = true;
+            QTimer::singleShot(0, this, [this] {
+                placing_ = false;
+                if (placement_)
+                    placeFrame();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void TForm2::FormActivate() {
@@ -109,20 +135,34 @@ void TForm2::FormResize() {
 
 // ---- placement
 
+QMargins TForm2::frameMargins() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+// A frame with a side below zero is one the window system has not finished measuring.
+bool TForm2::isFramed() const {
+    const QMargins frame = frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
 int TForm2::outerHeight() const {
-    return frameGeometry().height();
+    return height() + frameMargins().top() + frameMargins().bottom();
 }
 
 int TForm2::outerWidth() const {
-    return frameGeometry().width();
+    return width() + frameMargins().left() + frameMargins().right();
 }
 
 void TForm2::setOuterHeight(int height) {
-    resize(width(), height - (outerHeight() - this->height()));
+    resize(width(), height - frameMargins().top() - frameMargins().bottom());
 }
 
 void TForm2::setOuterWidth(int width) {
-    resize(width - (outerWidth() - this->width()), height());
+    resize(width - frameMargins().left() - frameMargins().right(), height());
+}
+
+QPoint TForm2::outerPosition() const {
+    return geometry().topLeft() - QPoint(frameMargins().left(), frameMargins().top());
 }
 
 // A file that cannot be read or created is reported, and the window takes the default placement.
@@ -135,18 +175,30 @@ TutorialPlacement TForm2::readPlacement() const {
     }
 }
 
+// The stored values are the outer frame's, brought back onto the screens when they would put the window out of
+// reach. Until the window manager has framed the window its frame is unknown: the placement is applied again
+// when the frame is there, so that the window stands where it was and no frame is counted twice.
 void TForm2::applyPlacement(const TutorialPlacement& placement) {
-    move(x(), placement.top);
-    move(placement.left, y());
-    setOuterHeight(placement.height);
-    setOuterWidth(placement.width);
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    placement_ = std::make_unique<TutorialPlacement>(placement.reachableOn(areas));
+    placeFrame();
+}
+
+void TForm2::placeFrame() {
+    const QMargins frame = isFramed() ? frameMargins() : QMargins();
+    placedWithin_ = frame;
+    setGeometry(placement_->left + frame.left(), placement_->top + frame.top(),
+                placement_->width - frame.left() - frame.right(), placement_->height - frame.top() - frame.bottom());
 }
 
 // A file that cannot be written is reported; it never keeps the window from closing.
 void TForm2::writePlacement() const {
+    const QPoint frameTopLeft = outerPosition();
     TutorialPlacement placement;
-    placement.top = y();
-    placement.left = x();
+    placement.top = frameTopLeft.y();
+    placement.left = frameTopLeft.x();
     placement.height = outerHeight();
     placement.width = outerWidth();
     try {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class DBMemo;
 class PageNumberLabel;
@@ -51,11 +52,15 @@ public:
     int outerWidth() const;
     void setOuterHeight(int height);
     void setOuterWidth(int width);
+    QPoint outerPosition() const;
+    // The frame the window manager gives the window, as the window system knows it now (none offscreen).
+    QMargins frameMargins() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Each builds its controls and binds their handlers (TutorialControls.cpp).
@@ -68,6 +73,8 @@ private:
 
     TutorialPlacement readPlacement() const;
     void applyPlacement(const TutorialPlacement& placement);
+    void placeFrame();
+    bool isFramed() const;
     void writePlacement() const;
 
     void openPagesOfSubject();
@@ -75,6 +82,11 @@ private:
     void enablePageButtons();
 
     bool activationScheduled_ = false;
+    // The placement applied, to be applied again when the window manager frames the window, and the frame it
+    // was applied within.
+    std::unique_ptr<TutorialPlacement> placement_;
+    QMargins placedWithin_;
+    bool placing_ = false;
 };
 
 extern TForm2* Form2;
