@@ -131,7 +131,7 @@ int TDM::NextComponentCode() {
     SQLQuery1.open();
     try {
         const Field& greatest = SQLQuery1.fieldByName("UltCod");
-        if (greatest.isNull())
+        if (SQLQuery1.isEmpty() || greatest.isNull())
             return 0;
         const qint64 number = greatest.asInteger();
         if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())

@@ -6,9 +6,11 @@
 
 #include "data/ChainFields.h"
 #include "data/RecordScreen.h"
+#include "data/Statements.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/ui/MessageRecorder.h"
 
 #include <QTemporaryDir>
@@ -133,6 +135,11 @@ private slots:
         QCOMPARE(defaults.join(QLatin1Char('|')), QStringLiteral("FIT|ml|ml|1|1,0000|1,0000|1,0000||S|N|N|Não"));
         QCOMPARE(dm->Sinonimos.recordCount(), 0);
         dm->Componentes.cancel();
+    }
+
+    void nextCodeReadsTheTopOfTheDescendingIndexOfCodes() {
+        Statement greatest(dm->sqlcon1, Statements::greatestCode().sql);
+        QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
     }
 
     void deletingAComponentDeletesEverySynonymOfItsCode() {
