@@ -178,18 +178,32 @@ void ClientDataSet::prior() {
 bool ClientDataSet::locate(const QByteArray& fieldName, const DbValue& value) {
     checkActive();
     checkBrowseMode();
-    const Field& field = fieldByName(fieldName);
+    const int row = findRow(fieldByName(fieldName), value);
+    if (row < 0)
+        return false;
+    current_ = row;
+    bof_ = eof_ = false;
+    scrolled();
+    return true;
+}
+
+// A text key is compared in the record buffers themselves: a search over a long list converts no row.
+int ClientDataSet::findRow(const Field& field, const DbValue& value) const {
     const QByteArray wanted = value.toText();
+    const auto& rows = store_.rows();
+    if (field.slot().type == FieldType::Text && !value.isNull()) {
+        const ColumnSlot& slot = field.slot();
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const std::uint8_t* record) {
+            return RecordCodec::textEquals(slot, record, wanted);
+        });
+        return found == rows.end() ? -1 : int(found - rows.begin());
+    }
     for (int row = 0; row < recordCount(); ++row) {
         const DbValue candidate = field.valueAt(row);
-        if (candidate.isNull() == value.isNull() && candidate.toText() == wanted) {
-            current_ = row;
-            bof_ = eof_ = false;
-            scrolled();
-            return true;
-        }
+        if (candidate.isNull() == value.isNull() && candidate.toText() == wanted)
+            return row;
     }
-    return false;
+    return -1;
 }
 
 void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& key) {

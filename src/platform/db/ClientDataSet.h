@@ -99,6 +99,7 @@ public:
 
 private:
     void fetch();
+    int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
