@@ -9,6 +9,7 @@
 #include "platform/db/OperationAborted.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/SafeHandler.h"
 #include "search/FormatComponentName.h"
 
 #include <limits>
@@ -16,6 +17,10 @@
 TDM* DM = nullptr;
 
 namespace {
+// How long the component list must stay on one row before its synonyms are read: a row scrolled past is
+// never read, and a pause this short is not noticed.
+constexpr int SynonymsDelayMs = 120;
+
 void wire(SqlDataSet& statement, Provider& provider, ClientDataSet& rows, DataSource& source,
           std::vector<FieldDef> fields, const QList<QByteArray>& keys, const QByteArray& builtInStatement = {}) {
     statement.setCommandText(builtInStatement);
@@ -92,6 +97,10 @@ TDM::TDM()
     wire(SQLDS_Tutorial, DSP_Tutorial, Tutorial, DS_Tutorial, ChainFields::tutorial(), {"ASSUNTO", "PAGINA"},
          "select ASSUNTO, PAGINA, TEXTO from TUTORIAL");
     bindRules();
+    synonymsDelay_.setSingleShot(true);
+    synonymsDelay_.setInterval(SynonymsDelayMs);
+    connect(&synonymsDelay_, &QTimer::timeout, this,
+            [this] { SafeHandler::run([this] { Sinonimos.completePending(); }); });
 }
 
 TDM::~TDM() {
@@ -236,8 +245,10 @@ void TDM::LoadSynonymsOfCurrent() {
     reopen(Sinonimos, SQLDS_Sinonimos, Statements::synonymsOf(Componentes.fieldByName("CODIGO").asBytes()));
 }
 
+// The synonyms are read once the list stops moving; whoever uses them sooner gets them read at once.
 void TDM::ComponentesAfterScroll(ClientDataSet&) {
-    LoadSynonymsOfCurrent();
+    Sinonimos.deferLoad([this] { LoadSynonymsOfCurrent(); });
+    synonymsDelay_.start();
 }
 
 void TDM::ComponentesBeforeClose(ClientDataSet& rows) {

@@ -9,6 +9,7 @@
 #include "data/Statements.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/MessageRecorder.h"
@@ -140,6 +141,28 @@ private slots:
     void nextCodeReadsTheTopOfTheDescendingIndexOfCodes() {
         Statement greatest(dm->sqlcon1, Statements::greatestCode().sql);
         QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
+    }
+
+    void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {
+        for (const char* code : {"000001", "000002", "000003", "000004"}) {
+            Rows::component(*other, code, QByteArray("Componente ") + code);
+            Rows::synonym(*other, QByteArray("Sinonimo ") + code, code);
+        }
+        dm->Componentes.open();
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000001"));
+        int reads = 0;
+        connect(&dm->DS_Sinonimos, &DataSource::stateChanged, this,
+                [&] { reads += dm->Sinonimos.state() == DataSetState::Browse; });
+        for (int move = 0; move < 3; ++move)
+            dm->Componentes.next();
+        QCOMPARE(reads, 0); // rows passed are not read
+        QTRY_COMPARE(reads, 1);
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000004"));
+
+        dm->Componentes.prior(); // whoever uses the synonyms right after a move finds them current
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000003"));
+        QTest::qWait(300);
+        QCOMPARE(reads, 2);
     }
 
     void deletingAComponentDeletesEverySynonymOfItsCode() {

@@ -117,9 +117,23 @@ void ClientDataSet::close() {
     setState(DataSetState::Inactive);
 }
 
+// ---- loads that wait
+
+void ClientDataSet::deferLoad(std::function<void()> load) {
+    deferredLoad_ = std::move(load);
+    pending_ = bool(deferredLoad_);
+}
+
+void ClientDataSet::settlePending() {
+    pending_ = false;
+    if (auto load = std::exchange(deferredLoad_, nullptr))
+        load();
+}
+
 // ---- moving
 
 int ClientDataSet::recNo() const {
+    settle();
     return current_ + 1;
 }
 
@@ -370,6 +384,7 @@ void ClientDataSet::refresh() {
 // ---- fields and records
 
 Field* ClientDataSet::findField(const QByteArray& name) const {
+    settle();
     for (const auto& field : fields_)
         if (qstricmp(field->fieldName().constData(), name.constData()) == 0)
             return field.get();
@@ -391,13 +406,13 @@ DbValue ClientDataSet::changeValue(const ChangeLog::Change& change, const QByteA
 }
 
 const std::uint8_t* ClientDataSet::activeRecord() const {
-    if (isEditing())
+    if (editing())
         return editBuffer_.data();
     return recordAt(current_);
 }
 
 const std::uint8_t* ClientDataSet::recordAt(int row) const {
-    if (row < 0 || row >= recordCount())
+    if (row < 0 || row >= rowCount())
         return nullptr;
     return store_.rows()[std::size_t(row)];
 }

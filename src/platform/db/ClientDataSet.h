@@ -39,18 +39,43 @@ public:
         BeforeDelete, AfterDelete, AfterScroll;
     ErrorEvent OnPostError;
 
-    bool active() const { return state_ != DataSetState::Inactive; }
-    DataSetState state() const { return state_; }
-    bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    bool active() const {
+        settle();
+        return state_ != DataSetState::Inactive;
+    }
+    DataSetState state() const {
+        settle();
+        return state_;
+    }
+    bool isEditing() const {
+        settle();
+        return editing();
+    }
     void open();
     void close();
 
-    int recordCount() const { return int(store_.rows().size()); }
+    // A load to run before the rows are next used (read, moved, changed or closed): a list that follows
+    // another list's current row can wait until that row stops moving, while whoever uses it meanwhile still
+    // finds it current. A later load replaces one not yet run.
+    void deferLoad(std::function<void()> load);
+    // Runs now what waits for the rows' next use: a deferred load, the end of an open in the background.
+    void completePending() { settle(); }
+
+    int recordCount() const {
+        settle();
+        return rowCount();
+    }
     bool isEmpty() const { return recordCount() == 0; }
     int recNo() const; // 1-based; 0 without a current row
     void setRecNo(int recNo);
-    bool bof() const { return bof_; }
-    bool eof() const { return eof_; }
+    bool bof() const {
+        settle();
+        return bof_;
+    }
+    bool eof() const {
+        settle();
+        return eof_;
+    }
     void first();
     void last();
     void next();
@@ -74,13 +99,25 @@ public:
 
     int applyUpdates(int maxErrors);
     void refresh();
-    int changeCount() const { return log_.count(); }
-    const ChangeLog& changeLog() const { return log_; }
+    int changeCount() const {
+        settle();
+        return log_.count();
+    }
+    const ChangeLog& changeLog() const {
+        settle();
+        return log_;
+    }
     // A field's value in a logged change: the row as it is now, or as the server had it for a delete.
     DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
 
-    int fieldCount() const { return int(fields_.size()); }
-    Field& field(int index) { return *fields_.at(std::size_t(index)); }
+    int fieldCount() const {
+        settle();
+        return int(fields_.size());
+    }
+    Field& field(int index) {
+        settle();
+        return *fields_.at(std::size_t(index));
+    }
     Field* findField(const QByteArray& name) const;
     Field& fieldByName(const QByteArray& name) const;
 
@@ -98,6 +135,15 @@ public:
     void detachSource(DataSource* source);
 
 private:
+    int rowCount() const { return int(store_.rows().size()); }
+    bool editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    // Runs what waits to run before the rows are used. The dataset is never const itself: only its readers
+    // see it so, and they too must find it current.
+    void settle() const {
+        if (pending_)
+            const_cast<ClientDataSet*>(this)->settlePending();
+    }
+    void settlePending();
     void fetch();
     int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
@@ -128,4 +174,6 @@ private:
     int insertPosition_ = 0;
     bool modified_ = false;
     std::vector<DataSource*> sources_;
+    std::function<void()> deferredLoad_;
+    bool pending_ = false;
 };
