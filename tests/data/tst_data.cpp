@@ -165,6 +165,21 @@ private slots:
         QCOMPARE(reads, 2);
     }
 
+    void aListOpenedInTheBackgroundIsCompleteForWhoeverUsesItFirst() {
+        for (int i = 1; i <= 300; ++i)
+            Rows::component(*other, QByteArray::number(i).rightJustified(6, '0'),
+                            "Componente " + QByteArray::number(i));
+        dm->Componentes.openInBackground();
+        QCOMPARE(dm->Componentes.recordCount(), 300);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000001"));
+
+        dm->Componentes.close();
+        dm->Componentes.openInBackground();
+        dm->Componentes.close(); // closed before the rows came: nothing arrives later
+        QTest::qWait(100);
+        QVERIFY(!dm->Componentes.active());
+    }
+
     void deletingAComponentDeletesEverySynonymOfItsCode() {
         Rows::component(*other, "000001", "Camomila");
         Rows::component(*other, "000002", "Boldo");

@@ -1,9 +1,11 @@
 #include "ClientDataSet.h"
 
+#include "BackgroundFetch.h"
 #include "BlobIo.h"
 #include "Connection.h"
 #include "DataSource.h"
 #include "DbError.h"
+#include "OperationAborted.h"
 #include "Provider.h"
 #include "RecordCodec.h"
 #include "SqlDataSet.h"
@@ -16,6 +18,7 @@
 ClientDataSet::ClientDataSet(const QString& name) : name_(name) {}
 
 ClientDataSet::~ClientDataSet() {
+    background_.reset();
     for (DataSource* source : sources_)
         source->releaseDataSet();
 }
@@ -93,6 +96,10 @@ void ClientDataSet::open() {
         return;
     fetch();
     buildFields();
+    opened();
+}
+
+void ClientDataSet::opened() {
     log_.clear();
     current_ = isEmpty() ? -1 : 0;
     bof_ = true;
@@ -103,7 +110,75 @@ void ClientDataSet::open() {
         run(AfterScroll);
 }
 
+void ClientDataSet::openInBackground() {
+    if (active() || opening_)
+        return;
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    layout_ = provider_->dataSet().layout(defs_);
+    buildFields();
+    opening_ = true;
+    pending_ = true;
+    startBackgroundFetch();
+}
+
+void ClientDataSet::startBackgroundFetch() {
+    SqlDataSet& statement = provider_->dataSet();
+    background_ =
+        std::make_unique<BackgroundFetch>(statement.connection(), statement.commandText(), statement.params(), layout_);
+    background_->onCompleted = [this] { backgroundFetchCompleted(); };
+    background_->start();
+}
+
+// On the event loop, once the fetch has ended and nobody has waited for it yet. A failed open without
+// OnFetchError is left for the next use of the list to raise.
+void ClientDataSet::backgroundFetchCompleted() {
+    if (opening_ && (!background_->failed() || OnFetchError)) {
+        try {
+            finishBackgroundOpen();
+        } catch (const OperationAborted&) {
+            // reported by OnFetchError
+        }
+    }
+}
+
+void ClientDataSet::finishBackgroundOpen() {
+    BackgroundFetch* fetch = takeBackgroundFetch();
+    opening_ = false;
+    pending_ = bool(deferredLoad_);
+    try {
+        store_ = fetch->takeRows();
+    } catch (const std::exception& error) {
+        if (!OnFetchError)
+            throw;
+        OnFetchError(*this, error);
+        throw OperationAborted();
+    }
+    blobs_.clear();
+    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+    opened();
+}
+
+// The ended fetch, let go: deleted once back in the event loop (its completion may be what runs this), and
+// telling nobody any more.
+BackgroundFetch* ClientDataSet::takeBackgroundFetch() {
+    BackgroundFetch* fetch = background_.release();
+    fetch->onCompleted = nullptr;
+    fetch->deleteLater();
+    return fetch;
+}
+
+void ClientDataSet::discardBackgroundFetch() {
+    background_.reset();
+    opening_ = false;
+    pending_ = bool(deferredLoad_);
+}
+
 void ClientDataSet::close() {
+    if (opening_) {
+        discardBackgroundFetch();
+        return;
+    }
     if (!active())
         return;
     run(BeforeClose);
@@ -126,6 +201,10 @@ void ClientDataSet::deferLoad(std::function<void()> load) {
 
 void ClientDataSet::settlePending() {
     pending_ = false;
+    if (opening_) {
+        background_->wait();
+        finishBackgroundOpen();
+    }
     if (auto load = std::exchange(deferredLoad_, nullptr))
         load();
 }

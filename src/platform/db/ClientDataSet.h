@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class BackgroundFetch;
 class DataSource;
 class Provider;
 
@@ -37,7 +38,7 @@ public:
     // Events, run inside the operation that raises them.
     Event AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel,
         BeforeDelete, AfterDelete, AfterScroll;
-    ErrorEvent OnPostError;
+    ErrorEvent OnPostError, OnFetchError;
 
     bool active() const {
         settle();
@@ -52,7 +53,14 @@ public:
         return editing();
     }
     void open();
+    // Opens with the statement prepared and the fields built at once, and the rows fetched on an attachment
+    // and a thread of their own meanwhile: the list becomes active when they are complete, and whoever uses
+    // it sooner waits for them. An error of the statement is raised here; one of the fetch goes to
+    // OnFetchError, or is raised by the next use of the list.
+    void openInBackground();
     void close();
+    // While an open in the background waits for its rows; controls then show nothing yet rather than wait.
+    bool isOpening() const { return opening_; }
 
     // A load to run before the rows are next used (read, moved, changed or closed): a list that follows
     // another list's current row can wait until that row stops moving, while whoever uses it meanwhile still
@@ -144,6 +152,12 @@ private:
             const_cast<ClientDataSet*>(this)->settlePending();
     }
     void settlePending();
+    void startBackgroundFetch();
+    void backgroundFetchCompleted();
+    void finishBackgroundOpen();
+    BackgroundFetch* takeBackgroundFetch();
+    void discardBackgroundFetch();
+    void opened();
     void fetch();
     int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
@@ -176,4 +190,6 @@ private:
     std::vector<DataSource*> sources_;
     std::function<void()> deferredLoad_;
     bool pending_ = false;
+    std::unique_ptr<BackgroundFetch> background_;
+    bool opening_ = false; // the background fetch is the open's
 };

@@ -84,7 +84,7 @@ bool DBNavigator::confirmDelete() const {
 
 ClientDataSet* DBNavigator::dataSet() const {
     ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
+    return dataSet && !dataSet->isOpening() && dataSet->active() ? dataSet : nullptr;
 }
 
 void DBNavigator::updateButtons() {
