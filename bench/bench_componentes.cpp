@@ -127,6 +127,7 @@ void saveLine(int rows, bool onServer, TDM& dm) {
     for (int i = 0; i < Repeats; ++i) {
         dm.Componentes.AfterPost = rule;
         project.time(save);
+        dm.Componentes.waitForRefresh(); // the re-read the save left running, untimed
         settle();
         dm.Componentes.AfterPost = applyAlone;
         anchor.time(save);

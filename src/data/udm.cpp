@@ -236,9 +236,11 @@ void TDM::ComponentesBeforeDelete(ClientDataSet& rows) {
     sqlcon1.execute(bound.sql, bound.params);
 }
 
+// The re-read that shows what other workstations changed runs in the background: the screen is back as soon
+// as the change is stored.
 void TDM::ComponentesApplyAndRefresh() {
     Componentes.applyUpdates(0);
-    Componentes.refresh();
+    Componentes.refreshInBackground();
 }
 
 void TDM::LoadSynonymsOfCurrent() {

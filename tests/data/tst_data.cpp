@@ -180,6 +180,48 @@ private slots:
         QVERIFY(!dm->Componentes.active());
     }
 
+    void aSaveStillBringsWhatAnotherWorkstationChangedIntoTheList() {
+        Rows::component(*other, "000001", "Boldo");
+        Rows::component(*other, "000002", "Camomila");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
+        Rows::component(*other, "000003", "Alecrim"); // sorts first: the saved component's row number changes
+        other->execute("update COMPONEN set COMPONENTE = 'Boldo do chile' where CODIGO = '000001'");
+
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("UNID").setAsBytes("g");
+        dm->Componentes.post();
+        QTRY_COMPARE(dm->Componentes.recordCount(), 3);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytesAt(1), QByteArray("Boldo do chile"));
+        QCOMPARE(dm->Componentes.recNo(), 3);
+    }
+
+    void theSwapNeverMovesTheUserOffTheComponentBeingEdited() {
+        Rows::component(*other, "000001", "Boldo");
+        Rows::component(*other, "000002", "Camomila");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
+        Rows::component(*other, "000003", "Alecrim");
+
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("UNID").setAsBytes("g");
+        dm->Componentes.post(); // the re-read starts
+        dm->Componentes.edit(); // and the user edits again before it ends
+        dm->Componentes.fieldByName("UNID").setAsBytes("kg");
+        dm->Componentes.waitForRefresh();
+        QTest::qWait(50);
+        QCOMPARE(dm->Componentes.state(), DataSetState::Edit);
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("kg"));
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.recordCount(), 2); // the rows read wait for the edit's end
+
+        dm->Componentes.cancel(); // the waiting rows come in, on the same component
+        QCOMPARE(dm->Componentes.recordCount(), 3);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("g"));
+    }
+
     void deletingAComponentDeletesEverySynonymOfItsCode() {
         Rows::component(*other, "000001", "Camomila");
         Rows::component(*other, "000002", "Boldo");
@@ -221,7 +263,7 @@ private slots:
         dm->Componentes.edit();
         dm->Componentes.fieldByName("COMPONENTE").setAsBytes(QByteArray(70, 'x'));
         other->execute("alter table COMPONEN add constraint SHORT_NAMES check (char_length(COMPONENTE) < 50)");
-        QVERIFY_THROWS_EXCEPTION(DbError, dm->Componentes.post()); // the refresh after the refused apply
+        dm->Componentes.post(); // refused by the server: the change stays in the log
         QCOMPARE(dm->Componentes.changeCount(), 1);
         auto& messages = MessageRecorder::installNew();
         dm->Componentes.close();

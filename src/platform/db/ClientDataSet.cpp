@@ -133,7 +133,11 @@ void ClientDataSet::startBackgroundFetch() {
 // On the event loop, once the fetch has ended and nobody has waited for it yet. A failed open without
 // OnFetchError is left for the next use of the list to raise.
 void ClientDataSet::backgroundFetchCompleted() {
-    if (opening_ && (!background_->failed() || OnFetchError)) {
+    if (!opening_) {
+        swapInRereadRows();
+        return;
+    }
+    if (!background_->failed() || OnFetchError) {
         try {
             finishBackgroundOpen();
         } catch (const OperationAborted&) {
@@ -181,6 +185,8 @@ void ClientDataSet::close() {
     }
     if (!active())
         return;
+    background_.reset();
+    swapWaits_ = false;
     run(BeforeClose);
     editBuffer_.clear();
     modified_ = false;
@@ -280,23 +286,31 @@ bool ClientDataSet::locate(const QByteArray& fieldName, const DbValue& value) {
     return true;
 }
 
-// A text key is compared in the record buffers themselves: a search over a long list converts no row.
+// A text is compared in the record buffer itself: a search over a long list converts no row.
+bool ClientDataSet::holds(const Field& field, const std::uint8_t* record, const DbValue& value,
+                          const QByteArray& text) const {
+    if (field.slot().type == FieldType::Text && !value.isNull())
+        return RecordCodec::textEquals(field.slot(), record, text);
+    const DbValue candidate = RecordCodec::read(field.slot(), record, blobs_);
+    return candidate.isNull() == value.isNull() && candidate.toText() == text;
+}
+
 int ClientDataSet::findRow(const Field& field, const DbValue& value) const {
-    const QByteArray wanted = value.toText();
+    return findRow({{&field, value}});
+}
+
+int ClientDataSet::findRow(const std::vector<std::pair<const Field*, DbValue>>& key) const {
+    std::vector<QByteArray> texts;
+    for (const auto& part : key)
+        texts.push_back(part.second.toText());
     const auto& rows = store_.rows();
-    if (field.slot().type == FieldType::Text && !value.isNull()) {
-        const ColumnSlot& slot = field.slot();
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const std::uint8_t* record) {
-            return RecordCodec::textEquals(slot, record, wanted);
-        });
-        return found == rows.end() ? -1 : int(found - rows.begin());
-    }
-    for (int row = 0; row < recordCount(); ++row) {
-        const DbValue candidate = field.valueAt(row);
-        if (candidate.isNull() == value.isNull() && candidate.toText() == wanted)
-            return row;
-    }
-    return -1;
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const std::uint8_t* record) {
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (!holds(*key[i].first, record, key[i].second, texts[i]))
+                return false;
+        return true;
+    });
+    return found == rows.end() ? -1 : int(found - rows.begin());
 }
 
 void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& key) {
@@ -392,6 +406,7 @@ void ClientDataSet::post() {
     modified_ = false;
     setState(DataSetState::Browse);
     run(AfterPost);
+    swapWaitingRows();
 }
 
 void ClientDataSet::cancel() {
@@ -404,6 +419,7 @@ void ClientDataSet::cancel() {
     run(AfterCancel);
     if (wasInsert)
         run(AfterScroll);
+    swapWaitingRows();
 }
 
 void ClientDataSet::deleteRecord() {
@@ -426,6 +442,7 @@ void ClientDataSet::deleteRecord() {
     setState(DataSetState::Browse);
     run(AfterDelete);
     run(AfterScroll);
+    swapWaitingRows();
 }
 
 void ClientDataSet::checkBrowseMode() {
@@ -453,11 +470,69 @@ void ClientDataSet::refresh() {
     checkBrowseMode();
     if (log_.count() > 0)
         throw DbError(QStringLiteral("Must apply updates before refreshing data"));
+    background_.reset(); // a re-read still running would bring older rows
+    swapWaits_ = false;
     const int previous = current_;
     fetch();
     current_ = isEmpty() ? -1 : std::clamp(previous, 0, recordCount() - 1);
     bof_ = eof_ = isEmpty();
     notifyDataSetChanged();
+}
+
+void ClientDataSet::refreshInBackground() {
+    checkActive();
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    background_.reset();
+    swapWaits_ = false;
+    startBackgroundFetch();
+}
+
+void ClientDataSet::waitForRefresh() {
+    if (!refreshing() || swapWaits_)
+        return;
+    background_->wait();
+    swapInRereadRows();
+}
+
+std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const {
+    std::vector<std::pair<const Field*, DbValue>> key;
+    const std::uint8_t* record = recordAt(current_);
+    if (!record)
+        return key;
+    for (const QByteArray& name : provider_->keyFields())
+        if (const Field* field = findField(name))
+            key.emplace_back(field, RecordCodec::read(field->slot(), record, blobs_));
+    return key;
+}
+
+// The re-read rows take the place of the rows in memory, unless an edit is under way (they wait for its end)
+// or changes are logged (the rows read lack them; the apply that sends them reads again). A failed re-read
+// leaves the rows as they were.
+void ClientDataSet::swapInRereadRows() {
+    if (editing()) {
+        swapWaits_ = true;
+        return;
+    }
+    swapWaits_ = false;
+    BackgroundFetch* fetch = takeBackgroundFetch();
+    if (fetch->failed() || log_.count() > 0)
+        return;
+    const auto key = currentKey();
+    const int previous = current_;
+    store_ = fetch->takeRows();
+    blobs_.clear();
+    const int row = key.empty() ? -1 : findRow(key);
+    current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(previous, 0, rowCount() - 1);
+    bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+    if (row < 0 && !key.empty() && current_ >= 0)
+        run(AfterScroll);
+}
+
+void ClientDataSet::swapWaitingRows() {
+    if (swapWaits_ && refreshing())
+        swapInRereadRows();
 }
 
 // ---- fields and records

@@ -107,6 +107,15 @@ public:
 
     int applyUpdates(int maxErrors);
     void refresh();
+    // Re-reads the rows on an attachment and a thread of their own while the list goes on with the rows it
+    // has, and swaps them in when complete, on the same current row by key (a row deleted meanwhile gives its
+    // place to the one that follows, with an after-scroll). The swap waits while a row is edited or inserted
+    // and is dropped when changes are in the log (their apply re-reads); a later re-read or a refresh
+    // replaces one still running.
+    void refreshInBackground();
+    bool refreshing() const { return background_ && !opening_; }
+    // Blocks until a re-read running in the background is swapped in, or kept for after the edit.
+    void waitForRefresh();
     int changeCount() const {
         settle();
         return log_.count();
@@ -159,7 +168,12 @@ private:
     void discardBackgroundFetch();
     void opened();
     void fetch();
+    bool holds(const Field& field, const std::uint8_t* record, const DbValue& value, const QByteArray& text) const;
     int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
+    int findRow(const std::vector<std::pair<const Field*, DbValue>>& key) const;
+    std::vector<std::pair<const Field*, DbValue>> currentKey() const;
+    void swapInRereadRows();
+    void swapWaitingRows();
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
@@ -191,5 +205,6 @@ private:
     std::function<void()> deferredLoad_;
     bool pending_ = false;
     std::unique_ptr<BackgroundFetch> background_;
-    bool opening_ = false; // the background fetch is the open's
+    bool opening_ = false;   // the background fetch is the open's
+    bool swapWaits_ = false; // a re-read is complete and waits for the edit to end
 };
