@@ -100,7 +100,7 @@ QString BenchDatabase::prepare(int rows, bool onServer) {
     const QString embedded = fileFor(rows, "embedded");
     if (!QFile::exists(embedded)) {
         std::fprintf(stderr, "filling %d components...\n", rows);
-        TestDatabases::ensureTemplates();
+        TestDatabases::ensureTemplates(true); // from the schema script as it is now, as the file's name says
         QFile::copy(TestDatabases::templatePath(QStringLiteral("main")), embedded);
         auto connection = TestConnection::to(embedded);
         fillComponents(*connection, rows);
