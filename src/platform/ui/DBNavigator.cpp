@@ -4,7 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Provider.h"
 #include "platform/messages/MessageBoxes.h"
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -84,7 +84,7 @@ bool DBNavigator::confirmDelete() const {
 
 ClientDataSet* DBNavigator::dataSet() const {
     ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
+    return dataSet && !dataSet->isOpening() && dataSet->active() ? dataSet : nullptr;
 }
 
 void DBNavigator::updateButtons() {
