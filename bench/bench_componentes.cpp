@@ -1,174 +1,261 @@
-// Open and refresh of the component list against a bare fetch of the same statement and against isql,
-// on the embedded engine and on the local server, with the memory the list holds per row.
-#include "TestConnection.h"
-#include "TestDatabases.h"
+// What the user waits for on the component list, against its floor: the list's open and refresh against a
+// bare fetch through the client library's API and against Qt's Firebird driver, its memory, a save, the
+// start-up to the login panel, the next code, a one-match search and a page-down in the grid; on the embedded
+// engine and on the local server. Every figure is the median of several runs, the two sides taking turns.
+#include "BareFetch.h"
+#include "BenchDatabase.h"
+#include "QtDriverFetch.h"
+#include "Samples.h"
+#include "StartupProbe.h"
 
-#include "data/ChainFields.h"
+#include "data/Statements.h"
 #include "data/udm.h"
-#include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
+#include "platform/messages/MessageRecorder.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSetTableModel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QTableView>
+#include <QtTest>
 #include <cstdio>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
-const char* const Folder = "/tmp/vorlanx-bench";
+int Repeats = 5;
 
-QByteArray componentStatement() {
-    TDM dm;
-    return dm.SQLDS_Componen.commandText();
+struct Line {
+    QByteArray measure;
+    double project;
+    QByteArray anchorName;
+    double anchor;
+    QByteArray goal;
+    bool inMilliseconds = true;
+};
+
+QByteArray sizeName(int rows) {
+    return rows % 1000 == 0 ? QByteArray::number(rows / 1000) + "k" : QByteArray::number(rows);
 }
 
-DbValue valueFor(const FieldDef& field, int row, int column) {
-    switch (field.type) {
-    case FieldType::Text: {
-        QByteArray text = "Fit\xe9 " + QByteArray::number(row) + " " + QByteArray::number(column) + " ";
-        while (text.size() < field.size)
-            text += "abcdefghij";
-        return text.left(field.size);
-    }
-    case FieldType::Decimal:
-        return Decimal{qint64(row) * 1000003 + column, 8};
-    case FieldType::Float:
-        return row / 7.0 + column;
-    case FieldType::Integer:
-        return qint64(row % 1000);
-    case FieldType::Timestamp:
-        return QDateTime(QDate(2027, 1, 1).addDays(row % 700), QTime(0, 0));
-    case FieldType::Date:
-        return QDate(2027, 1, 1);
-    case FieldType::Blob:
-        return DbValue::Blob{"Ficha t\xe9\x63nica do componente " + QByteArray::number(row)};
-    }
-    return {};
+QString cell(const QString& text, int width, bool right = false) {
+    return right ? text.rightJustified(width) : text.leftJustified(width);
 }
 
-void fill(Connection& connection, int rows) {
-    const auto fields = ChainFields::componentes();
-    QByteArrayList names, marks;
-    for (const auto& field : fields) {
-        names << field.name;
-        marks << "?";
-    }
-    Statement insert(connection, "insert into COMPONEN (" + names.join(", ") + ") values (" + marks.join(", ") + ")");
-    auto transaction = connection.startTransaction();
-    for (int row = 0; row < rows; ++row) {
-        std::vector<DbValue> values;
-        for (std::size_t column = 0; column < fields.size(); ++column)
-            values.push_back(valueFor(fields[column], row, int(column)));
-        values[0] = QByteArray::number(row + 1).rightJustified(6, '0');
-        values[2] = QByteArray("FIT");
-        insert.execute(*transaction, values);
-    }
-    transaction->commit();
+void printRow(const QStringList& cells) {
+    static const int widths[] = {22, 4, 8, 11, 22, 11, 7, 12};
+    QStringList padded;
+    for (int i = 0; i < cells.size(); ++i)
+        padded << cell(cells[i], widths[i], i == 3 || i == 5 || i == 6);
+    std::printf("| %s |\n", padded.join(QStringLiteral(" | ")).toUtf8().constData());
+    std::fflush(stdout);
 }
 
-double seconds(const std::function<void()>& work, int repeats = 3) {
-    double best = 1e9;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
+void print(int rows, bool onServer, const Line& line) {
+    const double scale = line.inMilliseconds ? 1000 : 1.0 / (1 << 20);
+    const QString unit = line.inMilliseconds ? QStringLiteral(" ms") : QStringLiteral(" MB");
+    const QString anchor = line.anchor > 0 ? QString::number(line.anchor * scale, 'f', 1) + unit : QStringLiteral("—");
+    const QString ratio = line.anchor > 0 ? QString::number(line.project / line.anchor, 'f', 2) + QStringLiteral("×")
+                                          : QStringLiteral("—");
+    printRow({QString::fromUtf8(line.measure), QString::fromLatin1(sizeName(rows)),
+              onServer ? QStringLiteral("server") : QStringLiteral("embedded"),
+              QString::number(line.project * scale, 'f', 1) + unit, QString::fromUtf8(line.anchorName), anchor, ratio,
+              QString::fromUtf8(line.goal)});
+}
+
+// Lets the work the screen leaves for later (a delayed read, a re-read in the background) finish, untimed.
+void settle() {
+    QTest::qWait(200);
+}
+
+void reopen(ClientDataSet& rows, SqlDataSet& statement, const BoundSql& bound) {
+    rows.close();
+    statement.setCommandText(bound.sql, bound.params);
+    rows.open();
+}
+
+void startupLines(int rows, bool onServer, const QString& location) {
+    Samples login, window;
+    for (int i = 0; i < Repeats; ++i) {
+        login.add(StartupProbe::time({QStringLiteral("--probe-login"), location}));
+        window.add(StartupProbe::time({QStringLiteral("--probe-window")}));
     }
-    return best;
-}
+    print(rows, onServer, {"login panel usable", login.median(), "bare Qt window", window.median(), "≤ 3×"});
 
-// The same statement through the client layer, keeping nothing: one buffer, blob ids left unread as the
-// list leaves them until a blob is used.
-void bareFetch(Connection& connection, const QByteArray& sql) {
-    Statement statement(connection, sql);
-    const RecordLayout layout = statement.layout(ChainFields::componentes());
-    std::vector<std::uint8_t> record(layout.size());
-    auto transaction = connection.startTransaction();
-    auto cursor = statement.open(*transaction, {}, layout);
-    while (cursor->fetch(record.data(), nullptr)) {
+    QByteArray said;
+    StartupProbe::time({QStringLiteral("--probe-memory"), location}, &said);
+    const QList<QByteArray> figures = said.split(' ');
+    if (figures.size() == 3) {
+        const double fetched = figures[2].toDouble();
+        print(rows, onServer, {"memory: resident", figures[0].toDouble(), "bytes fetched", fetched, "—", false});
+        print(rows, onServer, {"memory: store count", figures[1].toDouble(), "bytes fetched", fetched, "—", false});
     }
-    cursor->close();
-    transaction->commit();
 }
 
-double isqlSeconds(const QString& location, const QByteArray& sql) {
-    const QString script = QString::fromLatin1(Folder) + QStringLiteral("/query.sql");
-    QFile file(script);
-    file.open(QIODevice::WriteOnly);
-    file.write("set blob off;\nset count off;\n" + sql + ";\n");
-    file.close();
-    return seconds([&] {
-        QProcess isql;
-        isql.setStandardOutputFile(QProcess::nullDevice());
-        isql.start(QStringLiteral("isql-fb"),
-                   {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("WIN1252"), QStringLiteral("-user"),
-                    QStringLiteral("SYSDBA"), QStringLiteral("-password"), QStringLiteral("northwind"), location,
-                    QStringLiteral("-i"), script});
-        isql.waitForFinished(600000);
-    });
-}
-
-void giveToServer(const QString& path) {
-    if (const passwd* account = getpwnam("firebird"))
-        if (chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) != 0)
-            std::perror("chown");
-}
-
-void measure(int rows, bool onServer, const QByteArray& sql) {
-    const QString file = QStringLiteral("%1/bench-%2-%3.fdb")
-                             .arg(QString::fromLatin1(Folder))
-                             .arg(rows)
-                             .arg(onServer ? QStringLiteral("server") : QStringLiteral("embedded"));
-    const QString location = onServer ? QStringLiteral("localhost:") + file : file;
-    if (!QFile::exists(file)) {
-        QFile::copy(TestDatabases::templatePath(QStringLiteral("main")), file);
-        giveToServer(file);
-        auto connection = TestConnection::to(location);
-        fill(*connection, rows);
-    }
-    double bare = 0, open = 0, refresh = 0;
-    std::size_t held = 0, fetched = 0;
-    {
-        TDM dm;
-        dm.sqlcon1.setParam(QStringLiteral("Database"), location);
-        dm.Componentes.AfterScroll = nullptr;
-        dm.Componentes.BeforeClose = nullptr;
-        bareFetch(dm.sqlcon1, sql); // warm the cache and the prepared statement
-        bare = seconds([&] { bareFetch(dm.sqlcon1, sql); });
-        open = seconds([&] {
+void openLines(int rows, bool onServer, const QString& location, TDM& dm) {
+    const QByteArray sql = dm.SQLDS_Componen.commandText();
+    BareFetch bare(location, "SYSDBA", "northwind");
+    QtDriverFetch qtDriver(location, QStringLiteral("SYSDBA"), QStringLiteral("northwind"));
+    bare.run(sql); // warm the page cache
+    Samples open, refresh, bareFetch, driver;
+    for (int i = 0; i < Repeats; ++i) {
+        bareFetch.time([&] { bare.run(sql); });
+        open.time([&] {
             dm.Componentes.close();
             dm.Componentes.open();
         });
-        refresh = seconds([&] { dm.Componentes.refresh(); });
-        held = dm.Componentes.bytesHeld();
-        fetched = std::size_t(dm.Componentes.layout().size()) * std::size_t(rows) + dm.Componentes.blobs().byteCount();
+        refresh.time([&] { dm.Componentes.refresh(); });
+        driver.time([&] { qtDriver.run(sql); });
     }
-    const double isql = isqlSeconds(location, sql);
-    std::printf("| %6d | %-8s | %8.3f | %8.3f | %8.3f | %8.3f | %5.2f | %5.2f | %7.0f | %7.0f | %4.2f |\n", rows,
-                onServer ? "server" : "embedded", bare, isql, open, refresh, open / bare, refresh / bare,
-                double(fetched) / rows, double(held) / rows, double(held) / double(fetched));
-    std::fflush(stdout);
+    print(rows, onServer, {"open list", open.median(), "bare client API fetch", bareFetch.median(), "≤ 1.2×"});
+    print(rows, onServer, {"open list", open.median(), "Qt QIBASE driver", driver.median(), "< 1×"});
+    print(rows, onServer,
+          {"refresh (navigator)", refresh.median(), "bare client API fetch", bareFetch.median(), "≤ 1.2×"});
+}
+
+void saveLine(int rows, bool onServer, TDM& dm) {
+    dm.Componentes.setRecNo(rows / 2);
+    settle();
+    const ClientDataSet::Event rule = dm.Componentes.AfterPost;
+    const ClientDataSet::Event applyAlone = [](ClientDataSet& list) { list.applyUpdates(0); };
+    int turn = 0;
+    auto save = [&] {
+        dm.Componentes.edit();
+        dm.Componentes.fieldByName("FABRICANTE").setAsBytes("Bench " + QByteArray::number(++turn));
+        dm.Componentes.post();
+    };
+    Samples project, anchor;
+    for (int i = 0; i < Repeats; ++i) {
+        dm.Componentes.AfterPost = rule;
+        project.time(save);
+        dm.Componentes.waitForRefresh(); // the re-read the save left running, untimed
+        settle();
+        dm.Componentes.AfterPost = applyAlone;
+        anchor.time(save);
+        settle();
+    }
+    dm.Componentes.AfterPost = rule;
+    print(rows, onServer,
+          {"save (post)", project.median(), "the apply alone", anchor.median(), rows >= 50000 ? "≤ 5×" : "—"});
+}
+
+void nextCodeLine(int rows, bool onServer, TDM& dm) {
+    Samples code;
+    for (int i = 0; i < Repeats * 2 + 1; ++i)
+        code.time([&] { dm.NextComponentCode(); });
+    print(rows, onServer, {"next code", code.median(), "—", 0, "≤ 5 ms"});
+}
+
+void searchLine(int rows, bool onServer, TDM& dm) {
+    const int row = rows - 7;
+    const QByteArray prefix =
+        BenchDatabase::componentName(row).left(BenchDatabase::componentName(row).indexOf(" 1 ") + 3);
+    Samples project, anchor;
+    for (int i = 0; i < Repeats * 2 + 1; ++i) {
+        dm.Componentes.first();
+        settle();
+        project.time([&] {
+            reopen(dm.CompNome, dm.SQLDS_CompNome, Statements::componentsStartingWith(prefix));
+            dm.Componentes.locate("CODIGO", dm.CompNome.fieldByName("CODIGO").asBytes());
+        });
+        settle();
+        anchor.time([&] {
+            reopen(dm.CompNome, dm.SQLDS_CompNome, Statements::componentsStartingWith(prefix));
+            reopen(dm.SinoNome, dm.SQLDS_SinoNome, Statements::synonymsStartingWith(prefix));
+        });
+    }
+    if (dm.Componentes.fieldByName("CODIGO").asBytes() != BenchDatabase::componentCode(row))
+        std::fprintf(stderr, "search: wrong component\n");
+    print(rows, onServer, {"search, one match", project.median(), "its two prefix queries", anchor.median(), "≤ 2×"});
+}
+
+double pageDowns(QTableView& view, const std::function<void()>& toTop) {
+    constexpr int Presses = 20;
+    toTop();
+    view.setFocus();
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Presses; ++i) {
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+    }
+    const double each = timer.nsecsElapsed() / 1e9 / Presses;
+    settle();
+    return each;
+}
+
+void pageDownLine(int rows, bool onServer, TDM& dm) {
+    DBGrid grid;
+    grid.resize(800, 600);
+    grid.setReadOnly(true);
+    grid.setDataSource(&dm.DS_Componentes);
+    DataSource plainSource(QStringLiteral("plain"));
+    plainSource.setDataSet(&dm.Componentes);
+    DataSetTableModel model;
+    model.setDataSource(&plainSource);
+    model.setReadOnly(true);
+    QTableView plain;
+    plain.resize(800, 600);
+    plain.setModel(&model);
+    plain.setSelectionBehavior(QAbstractItemView::SelectRows);
+    Samples project, anchor;
+    for (int i = 0; i < Repeats; ++i) {
+        plain.hide();
+        grid.show();
+        if (!QTest::qWaitForWindowExposed(&grid))
+            std::fprintf(stderr, "grid not shown\n");
+        project.add(pageDowns(grid, [&] { dm.Componentes.first(); }));
+        grid.hide();
+        plain.show();
+        if (!QTest::qWaitForWindowExposed(&plain))
+            std::fprintf(stderr, "view not shown\n");
+        anchor.add(pageDowns(plain, [&] { plain.setCurrentIndex(model.index(0, 0)); }));
+    }
+    print(rows, onServer, {"page-down in the grid", project.median(), "plain QTableView", anchor.median(), "≤ 1.2×"});
+}
+
+void measure(int rows, bool onServer) {
+    const QString location = BenchDatabase::prepare(rows, onServer);
+    startupLines(rows, onServer, location); // before this process attaches: the embedded engine locks the file
+    TDM dm;
+    dm.sqlcon1.setParam(QStringLiteral("Database"), location);
+    dm.Componentes.open();
+    openLines(rows, onServer, location, dm);
+    saveLine(rows, onServer, dm);
+    nextCodeLine(rows, onServer, dm);
+    searchLine(rows, onServer, dm);
+    pageDownLine(rows, onServer, dm);
+    dm.Componentes.BeforeClose = nullptr;
+    dm.Componentes.close();
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    QDir().mkpath(QString::fromLatin1(Folder));
-    giveToServer(QString::fromLatin1(Folder));
-    TestDatabases::ensureTemplates();
-    const QByteArray sql = componentStatement();
-    std::printf("| rows   | engine   | bare s   | isql s   | open s   | refresh s| open× | refr× | fetched | held    | "
-                "mem× |\n");
-    std::printf("|--------|----------|----------|----------|----------|----------|-------|-------|---------|---------|-"
-                "-----|\n");
-    QList<int> sizes{1000, 10000, 50000};
-    if (argc > 1)
-        sizes = {QByteArray(argv[1]).toInt()};
+    const int probe = StartupProbe::runIfAsked(argc, argv);
+    if (probe >= 0)
+        return probe;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray runtime = "/tmp/vorlanx-bench-runtime";
+    QDir().mkpath(QString::fromLatin1(runtime));
+    QFile::setPermissions(QString::fromLatin1(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    MessageRecorder::installNew();
+    QList<int> sizes{10000, 50000, 100000};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument = argv[i];
+        if (argument.startsWith("--repeats="))
+            Repeats = std::max(1, argument.mid(10).toInt());
+        else if (argument.startsWith("--rows="))
+            sizes = {argument.mid(7).toInt()};
+    }
+    printRow({QStringLiteral("measure"), QStringLiteral("rows"), QStringLiteral("engine"), QStringLiteral("project"),
+              QStringLiteral("anchor"), QStringLiteral("anchor"), QStringLiteral("ratio"), QStringLiteral("goal")});
+    printRow({QString(22, u'-'), QString(4, u'-'), QString(8, u'-'), QString(11, u'-'), QString(22, u'-'),
+              QString(11, u'-'), QString(7, u'-'), QString(12, u'-')});
     for (int rows : sizes)
-        for (bool onServer : {false, true})
-            measure(rows, onServer, sql);
+        for (bool onServer : {true, false})
+            measure(rows, onServer);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/messages/ProgramEndRequested.h"
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+// The same answer as Max(CODIGO) in text order, read from the top of the descending index instead of a scan of
+// the whole table.
 BoundSql Statements::greatestCode() {
-    return {"select Max(CODIGO) as UltCod from Componen", {}};
+    return {"select first 1 CODIGO as UltCod from Componen order by CODIGO desc", {}};
 }
 
 BoundSql Statements::synonymsOf(const QByteArray& code) {

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/text/Win1252.h"
 #include "search/FormatComponentName.h"
 
@@ -20,6 +21,10 @@
 TDM* DM = nullptr;
 
 namespace {
+// How long the component list must stay on one row before its synonyms are read: a row scrolled past is
+// never read, and a pause this short is not noticed.
+constexpr int SynonymsDelayMs = 120;
+
 void wire(SqlDataSet& statement, Provider& provider, ClientDataSet& rows, DataSource& source,
           std::vector<FieldDef> fields, const QList<QByteArray>& keys, const QByteArray& builtInStatement = {}) {
     statement.setCommandText(builtInStatement);
@@ -111,6 +116,10 @@ TDM::TDM()
     wire(SQLDS_Tutorial, DSP_Tutorial, Tutorial, DS_Tutorial, ChainFields::tutorial(), {"ASSUNTO", "PAGINA"},
          "select ASSUNTO, PAGINA, TEXTO from TUTORIAL");
     bindRules();
+    synonymsDelay_.setSingleShot(true);
+    synonymsDelay_.setInterval(SynonymsDelayMs);
+    connect(&synonymsDelay_, &QTimer::timeout, this,
+            [this] { SafeHandler::run([this] { Sinonimos.completePending(); }); });
 }
 
 TDM::~TDM() {
@@ -148,6 +157,8 @@ int TDM::NextComponentCode() {
     const BoundSql bound = Statements::greatestCode();
     SQLQuery1.setSql(bound.sql, bound.params);
     SQLQuery1.open();
+    if (SQLQuery1.isEmpty())
+        return 0;
     return int(ComponentCode::numberOf(SQLQuery1.fieldByName("UltCod").asBytes()));
 }
 
@@ -251,6 +262,8 @@ void TDM::DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes) {
     }
 }
 
+// The re-read that shows what other workstations changed runs in the background once every change is stored
+// or explained: the screen is back as soon as the send ends.
 void TDM::ComponentesApplyAndRefresh() {
     QList<QByteArray> deleted;
     for (const auto& change : Componentes.changeLog().changes())
@@ -260,20 +273,24 @@ void TDM::ComponentesApplyAndRefresh() {
     sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
     if (!sender.send(0))
         return; // what could not reach the server stays in the list, pending
-    Componentes.refresh();
-    const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
-    DeleteSynonymsOfDeletedComponents(deleted);
-    if (!deleted.isEmpty())
+    if (!deleted.isEmpty()) {
+        // a refused deletion has put its row back by now: the synonyms go only with a deletion the server took
+        const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
+        DeleteSynonymsOfDeletedComponents(deleted);
         Componentes.locate("CODIGO", current);
+    }
     LoadSynonymsOfCurrent();
+    Componentes.refreshInBackground(); // nothing is pending here: the rows read replace the list whole
 }
 
 void TDM::LoadSynonymsOfCurrent() {
     reopen(Sinonimos, SQLDS_Sinonimos, Statements::synonymsOf(Componentes.fieldByName("CODIGO").asBytes()));
 }
 
+// The synonyms are read once the list stops moving; whoever uses them sooner gets them read at once.
 void TDM::ComponentesAfterScroll(ClientDataSet&) {
-    LoadSynonymsOfCurrent();
+    Sinonimos.deferLoad([this] { LoadSynonymsOfCurrent(); });
+    synonymsDelay_.start();
 }
 
 void TDM::ComponentesBeforeClose(ClientDataSet& rows) {

@@ -8,6 +8,7 @@
 #include "platform/db/SqlQuery.h"
 
 #include <QObject>
+#include <QTimer>
 
 class RecordScreen;
 
@@ -115,6 +116,8 @@ private:
     void bindRules();
 
     RecordScreen* screen_ = nullptr;
+    // Restarted at each move of the component list; the synonyms are read when it runs out, or before.
+    QTimer synonymsDelay_;
 };
 
 extern TDM* DM;

@@ -9,7 +9,9 @@
 #include "data/Statements.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/messages/MessageRecorder.h"
 
 #include <QTemporaryDir>
@@ -137,6 +139,90 @@ private slots:
         QCOMPARE(defaults.join(QLatin1Char('|')), QStringLiteral("FIT|ml|ml|1|1,0000|1,0000|1,0000||S|N|N|Não"));
         QCOMPARE(dm->Sinonimos.recordCount(), 0);
         dm->Componentes.cancel();
+    }
+
+    void nextCodeReadsTheTopOfTheDescendingIndexOfCodes() {
+        Statement greatest(dm->sqlcon1, Statements::greatestCode().sql);
+        QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
+    }
+
+    void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {
+        for (const char* code : {"000001", "000002", "000003", "000004"}) {
+            Rows::component(*other, code, QByteArray("Componente ") + code);
+            Rows::synonym(*other, QByteArray("Sinonimo ") + code, code);
+        }
+        dm->Componentes.open();
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000001"));
+        int reads = 0;
+        connect(&dm->DS_Sinonimos, &DataSource::stateChanged, this,
+                [&] { reads += dm->Sinonimos.state() == DataSetState::Browse; });
+        for (int move = 0; move < 3; ++move)
+            dm->Componentes.next();
+        QCOMPARE(reads, 0); // rows passed are not read
+        QTRY_COMPARE(reads, 1);
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000004"));
+
+        dm->Componentes.prior(); // whoever uses the synonyms right after a move finds them current
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000003"));
+        QTest::qWait(300);
+        QCOMPARE(reads, 2);
+    }
+
+    void aListOpenedInTheBackgroundIsCompleteForWhoeverUsesItFirst() {
+        for (int i = 1; i <= 300; ++i)
+            Rows::component(*other, QByteArray::number(i).rightJustified(6, '0'),
+                            "Componente " + QByteArray::number(i));
+        dm->Componentes.openInBackground();
+        QCOMPARE(dm->Componentes.recordCount(), 300);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000001"));
+
+        dm->Componentes.close();
+        dm->Componentes.openInBackground();
+        dm->Componentes.close(); // closed before the rows came: nothing arrives later
+        QTest::qWait(100);
+        QVERIFY(!dm->Componentes.active());
+    }
+
+    void aSaveStillBringsWhatAnotherWorkstationChangedIntoTheList() {
+        Rows::component(*other, "000001", "Boldo");
+        Rows::component(*other, "000002", "Camomila");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
+        Rows::component(*other, "000003", "Alecrim"); // sorts first: the saved component's row number changes
+        other->execute("update COMPONEN set COMPONENTE = 'Boldo do chile' where CODIGO = '000001'");
+
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("UNID").setAsBytes("g");
+        dm->Componentes.post();
+        QTRY_COMPARE(dm->Componentes.recordCount(), 3);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytesAt(1), QByteArray("Boldo do chile"));
+        QCOMPARE(dm->Componentes.recNo(), 3);
+    }
+
+    void theSwapNeverMovesTheUserOffTheComponentBeingEdited() {
+        Rows::component(*other, "000001", "Boldo");
+        Rows::component(*other, "000002", "Camomila");
+        dm->Componentes.open();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
+        Rows::component(*other, "000003", "Alecrim");
+
+        dm->Componentes.edit();
+        dm->Componentes.fieldByName("UNID").setAsBytes("g");
+        dm->Componentes.post(); // the re-read starts
+        dm->Componentes.edit(); // and the user edits again before it ends
+        dm->Componentes.fieldByName("UNID").setAsBytes("kg");
+        dm->Componentes.waitForRefresh();
+        QTest::qWait(50);
+        QCOMPARE(dm->Componentes.state(), DataSetState::Edit);
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("kg"));
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.recordCount(), 2); // the rows read wait for the edit's end
+
+        dm->Componentes.cancel(); // the waiting rows come in, on the same component
+        QCOMPARE(dm->Componentes.recordCount(), 3);
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("g"));
     }
 
     void deletingAComponentDeletesEverySynonymOfItsCode() {

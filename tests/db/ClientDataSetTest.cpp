@@ -270,6 +270,10 @@ private slots:
         QVERIFY(chain.rows.locate("CODIGO", QByteArray("Camomila")));
         QCOMPARE(chain.rows.recNo(), 3);
         QVERIFY(!chain.rows.locate("CODIGO", QByteArray("camomila")));
+        QVERIFY(!chain.rows.locate("CODIGO", QByteArray("Camomil")));
+        QVERIFY(!chain.rows.locate("CODIGO", QByteArray("Camomila ")));
+        QVERIFY(chain.rows.locate("CODIGO", QByteArray("Erva doce")));
+        QCOMPARE(chain.rows.recNo(), 4);
         chain.rows.findNearest("COMPONENTE", "Bz");
         QCOMPARE(chain.rows.fieldByName("COMPONENTE").asBytes(), QByteArray("Camomila"));
         chain.rows.findNearest("COMPONENTE", "Zz");

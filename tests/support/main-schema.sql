@@ -68,6 +68,8 @@ create table COMPONEN (
     GRUPOPRECO varchar(60)
 );
 create index COMPONEN_COMPONENTE on COMPONEN (COMPONENTE);
+-- The next code is the greatest CODIGO: read from the top of this index, not from a scan of the table.
+create descending index COMPONEN_CODIGO_DESC on COMPONEN (CODIGO);
 
 -- A synonym text may belong to several components, and nameless rows happen: no key on the table.
 create table SINONIMO (

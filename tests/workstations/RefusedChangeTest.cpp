@@ -6,7 +6,7 @@
 #include "Workstation.h"
 
 #include "platform/messages/MessageRecorder.h"
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 
 #include <QtTest>
 

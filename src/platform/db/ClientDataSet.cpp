@@ -1,9 +1,11 @@
 #include "ClientDataSet.h"
 
+#include "BackgroundFetch.h"
 #include "BlobIo.h"
 #include "Connection.h"
 #include "DataSource.h"
 #include "DbError.h"
+#include "OperationAborted.h"
 #include "Provider.h"
 #include "RecordCodec.h"
 #include "SqlDataSet.h"
@@ -16,6 +18,7 @@
 ClientDataSet::ClientDataSet(const QString& name) : name_(name) {}
 
 ClientDataSet::~ClientDataSet() {
+    background_.reset();
     for (DataSource* source : sources_)
         source->releaseDataSet();
 }
@@ -93,6 +96,10 @@ void ClientDataSet::open() {
         return;
     fetch();
     buildFields();
+    opened();
+}
+
+void ClientDataSet::opened() {
     current_ = isEmpty() ? -1 : 0;
     bof_ = true;
     eof_ = isEmpty();
@@ -102,9 +109,83 @@ void ClientDataSet::open() {
         run(AfterScroll);
 }
 
+void ClientDataSet::openInBackground() {
+    if (active() || opening_)
+        return;
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    layout_ = provider_->dataSet().layout(defs_);
+    buildFields();
+    opening_ = true;
+    pending_ = true;
+    startBackgroundFetch();
+}
+
+void ClientDataSet::startBackgroundFetch() {
+    SqlDataSet& statement = provider_->dataSet();
+    background_ =
+        std::make_unique<BackgroundFetch>(statement.connection(), statement.commandText(), statement.params(), layout_);
+    background_->onCompleted = [this] { backgroundFetchCompleted(); };
+    background_->start();
+}
+
+// On the event loop, once the fetch has ended and nobody has waited for it yet. A failed open without
+// OnFetchError is left for the next use of the list to raise.
+void ClientDataSet::backgroundFetchCompleted() {
+    if (!opening_) {
+        swapInRereadRows();
+        return;
+    }
+    if (!background_->failed() || OnFetchError) {
+        try {
+            finishBackgroundOpen();
+        } catch (const OperationAborted&) {
+            // reported by OnFetchError
+        }
+    }
+}
+
+void ClientDataSet::finishBackgroundOpen() {
+    BackgroundFetch* fetch = takeBackgroundFetch();
+    opening_ = false;
+    pending_ = bool(deferredLoad_);
+    try {
+        store_ = fetch->takeRows();
+    } catch (const std::exception& error) {
+        if (!OnFetchError)
+            throw;
+        OnFetchError(*this, error);
+        throw OperationAborted();
+    }
+    blobs_.clear();
+    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+    opened();
+}
+
+// The ended fetch, let go: deleted once back in the event loop (its completion may be what runs this), and
+// telling nobody any more.
+BackgroundFetch* ClientDataSet::takeBackgroundFetch() {
+    BackgroundFetch* fetch = background_.release();
+    fetch->onCompleted = nullptr;
+    fetch->deleteLater();
+    return fetch;
+}
+
+void ClientDataSet::discardBackgroundFetch() {
+    background_.reset();
+    opening_ = false;
+    pending_ = bool(deferredLoad_);
+}
+
 void ClientDataSet::close() {
+    if (opening_) {
+        discardBackgroundFetch();
+        return;
+    }
     if (!active())
         return;
+    background_.reset();
+    swapWaits_ = false;
     run(BeforeClose);
     editBuffer_.clear();
     modified_ = false;
@@ -116,15 +197,40 @@ void ClientDataSet::close() {
     setState(DataSetState::Inactive);
 }
 
+// ---- loads that wait
+
+void ClientDataSet::deferLoad(std::function<void()> load) {
+    deferredLoad_ = std::move(load);
+    pending_ = bool(deferredLoad_);
+}
+
+void ClientDataSet::settlePending() {
+    pending_ = false;
+    if (opening_) {
+        background_->wait();
+        finishBackgroundOpen();
+    }
+    if (auto load = std::exchange(deferredLoad_, nullptr))
+        load();
+}
+
 // ---- moving
 
 int ClientDataSet::recNo() const {
+    settle();
     return current_ + 1;
 }
 
-void ClientDataSet::setRecNo(int recNo) {
+// A move takes in the re-read running in the background first: the user moves through the rows the server
+// holds now, never through the order the list had before its last save.
+void ClientDataSet::readyToMove() {
     checkActive();
     checkBrowseMode();
+    waitForRefresh();
+}
+
+void ClientDataSet::setRecNo(int recNo) {
+    readyToMove();
     if (recNo >= 1 && recNo <= recordCount()) {
         current_ = recNo - 1;
         bof_ = eof_ = false;
@@ -133,8 +239,7 @@ void ClientDataSet::setRecNo(int recNo) {
 }
 
 void ClientDataSet::first() {
-    checkActive();
-    checkBrowseMode();
+    readyToMove();
     current_ = isEmpty() ? -1 : 0;
     bof_ = true;
     eof_ = isEmpty();
@@ -142,8 +247,7 @@ void ClientDataSet::first() {
 }
 
 void ClientDataSet::last() {
-    checkActive();
-    checkBrowseMode();
+    readyToMove();
     current_ = recordCount() - 1;
     eof_ = true;
     bof_ = isEmpty();
@@ -151,8 +255,7 @@ void ClientDataSet::last() {
 }
 
 void ClientDataSet::next() {
-    checkActive();
-    checkBrowseMode();
+    readyToMove();
     if (current_ + 1 < recordCount()) {
         ++current_;
         bof_ = eof_ = false;
@@ -163,8 +266,7 @@ void ClientDataSet::next() {
 }
 
 void ClientDataSet::prior() {
-    checkActive();
-    checkBrowseMode();
+    readyToMove();
     if (current_ > 0) {
         --current_;
         bof_ = eof_ = false;
@@ -175,25 +277,45 @@ void ClientDataSet::prior() {
 }
 
 bool ClientDataSet::locate(const QByteArray& fieldName, const DbValue& value) {
-    checkActive();
-    checkBrowseMode();
-    const Field& field = fieldByName(fieldName);
-    const QByteArray wanted = value.toText();
-    for (int row = 0; row < recordCount(); ++row) {
-        const DbValue candidate = field.valueAt(row);
-        if (candidate.isNull() == value.isNull() && candidate.toText() == wanted) {
-            current_ = row;
-            bof_ = eof_ = false;
-            scrolled();
-            return true;
-        }
-    }
-    return false;
+    readyToMove();
+    const int row = findRow(fieldByName(fieldName), value);
+    if (row < 0)
+        return false;
+    current_ = row;
+    bof_ = eof_ = false;
+    scrolled();
+    return true;
+}
+
+// A text is compared in the record buffer itself: a search over a long list converts no row.
+bool ClientDataSet::holds(const Field& field, const std::uint8_t* record, const DbValue& value,
+                          const QByteArray& text) const {
+    if (field.slot().type == FieldType::Text && !value.isNull())
+        return RecordCodec::textEquals(field.slot(), record, text);
+    const DbValue candidate = RecordCodec::read(field.slot(), record, blobs_);
+    return candidate.isNull() == value.isNull() && candidate.toText() == text;
+}
+
+int ClientDataSet::findRow(const Field& field, const DbValue& value) const {
+    return findRow({{&field, value}});
+}
+
+int ClientDataSet::findRow(const std::vector<std::pair<const Field*, DbValue>>& key) const {
+    std::vector<QByteArray> texts;
+    for (const auto& part : key)
+        texts.push_back(part.second.toText());
+    const auto& rows = store_.rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const std::uint8_t* record) {
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (!holds(*key[i].first, record, key[i].second, texts[i]))
+                return false;
+        return true;
+    });
+    return found == rows.end() ? -1 : int(found - rows.begin());
 }
 
 void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& key) {
-    checkActive();
-    checkBrowseMode();
+    readyToMove();
     const Field& field = fieldByName(fieldName);
     int row = 0;
     while (row < recordCount() && field.asBytesAt(row) < key)
@@ -284,6 +406,7 @@ void ClientDataSet::post() {
     modified_ = false;
     setState(DataSetState::Browse);
     run(AfterPost);
+    swapWaitingRows();
 }
 
 void ClientDataSet::cancel() {
@@ -296,6 +419,7 @@ void ClientDataSet::cancel() {
     run(AfterCancel);
     if (wasInsert)
         run(AfterScroll);
+    swapWaitingRows();
 }
 
 void ClientDataSet::deleteRecord() {
@@ -304,6 +428,7 @@ void ClientDataSet::deleteRecord() {
         cancel();
         return;
     }
+    waitForRefresh();
     if (isEmpty())
         throw DbError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     requestUpdateRecord();
@@ -318,6 +443,7 @@ void ClientDataSet::deleteRecord() {
     setState(DataSetState::Browse);
     run(AfterDelete);
     run(AfterScroll);
+    swapWaitingRows();
 }
 
 void ClientDataSet::checkBrowseMode() {
@@ -334,6 +460,8 @@ void ClientDataSet::checkBrowseMode() {
 
 int ClientDataSet::applyUpdates(int maxErrors) {
     checkActive();
+    background_.reset(); // rows read before this apply lack what it stores
+    swapWaits_ = false;
     checkBrowseMode();
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
@@ -346,11 +474,13 @@ int ClientDataSet::applyUpdates(int maxErrors) {
 void ClientDataSet::refresh() {
     checkActive();
     checkBrowseMode();
+    background_.reset(); // a re-read still running would bring older rows
+    swapWaits_ = false;
     const int previous = current_;
-    const std::vector<DbValue> key = keyOf(recordAt(current_));
+    const auto key = currentKey();
     keepPendingRows();
     fetch();
-    const int found = rowWithKeyOf(key);
+    const int found = key.empty() ? -1 : findRow(key);
     current_ = isEmpty() ? -1 : found >= 0 ? found : std::clamp(previous, 0, recordCount() - 1);
     bof_ = eof_ = isEmpty();
     notifyDataSetChanged();
@@ -378,28 +508,6 @@ const ColumnSlot& ClientDataSet::column(const QByteArray& fieldName) const {
     if (index < 0)
         throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name_, QString::fromLatin1(fieldName)));
     return layout_.columns()[std::size_t(index)];
-}
-
-std::vector<DbValue> ClientDataSet::keyOf(const std::uint8_t* record) const {
-    std::vector<DbValue> key;
-    if (!record || !provider_)
-        return key;
-    for (const QByteArray& name : provider_->keyFields())
-        key.push_back(RecordCodec::read(column(name), record, blobs_));
-    return key;
-}
-
-int ClientDataSet::rowWithKeyOf(const std::vector<DbValue>& key) const {
-    if (key.empty())
-        return -1;
-    for (int row = 0; row < recordCount(); ++row) {
-        const std::vector<DbValue> candidate = keyOf(recordAt(row));
-        if (std::equal(key.begin(), key.end(), candidate.begin(), [](const DbValue& a, const DbValue& b) {
-                return a.isNull() == b.isNull() && a.toText() == b.toText();
-            }))
-            return row;
-    }
-    return -1;
 }
 
 void ClientDataSet::dropChange(int index) {
@@ -432,9 +540,66 @@ void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const
     notifyDataSetChanged();
 }
 
+void ClientDataSet::refreshInBackground() {
+    checkActive();
+    if (!provider_)
+        throw DbError(QStringLiteral("Missing data provider or data packet"));
+    background_.reset();
+    swapWaits_ = false;
+    startBackgroundFetch();
+}
+
+void ClientDataSet::waitForRefresh() {
+    if (!refreshing() || swapWaits_)
+        return;
+    background_->wait();
+    swapInRereadRows();
+}
+
+std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const {
+    std::vector<std::pair<const Field*, DbValue>> key;
+    const std::uint8_t* record = recordAt(current_);
+    if (!record)
+        return key;
+    for (const QByteArray& name : provider_->keyFields())
+        if (const Field* field = findField(name))
+            key.emplace_back(field, RecordCodec::read(field->slot(), record, blobs_));
+    return key;
+}
+
+// The re-read rows take the place of the rows in memory, unless an edit is under way (they wait for its end)
+// or changes are logged (the rows read lack them; the apply that sends them reads again). A failed re-read
+// leaves the rows as they were.
+void ClientDataSet::swapInRereadRows() {
+    if (editing()) {
+        swapWaits_ = true;
+        return;
+    }
+    swapWaits_ = false;
+    BackgroundFetch* fetch = takeBackgroundFetch();
+    if (fetch->failed() || log_.count() > 0)
+        return;
+    const auto key = currentKey();
+    const int previous = current_;
+    store_ = fetch->takeRows();
+    blobs_.clear();
+    const int row = key.empty() ? -1 : findRow(key);
+    current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(previous, 0, rowCount() - 1);
+    bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+    if (row < 0 && !key.empty() && current_ >= 0)
+        run(AfterScroll);
+}
+
+void ClientDataSet::swapWaitingRows() {
+    if (swapWaits_ && refreshing())
+        swapInRereadRows();
+}
+
 // ---- fields and records
 
 Field* ClientDataSet::findField(const QByteArray& name) const {
+    settle();
     for (const auto& field : fields_)
         if (qstricmp(field->fieldName().constData(), name.constData()) == 0)
             return field.get();
@@ -453,13 +618,13 @@ DbValue ClientDataSet::changeValue(const ChangeLog::Change& change, const QByteA
 }
 
 const std::uint8_t* ClientDataSet::activeRecord() const {
-    if (isEditing())
+    if (editing())
         return editBuffer_.data();
     return recordAt(current_);
 }
 
 const std::uint8_t* ClientDataSet::recordAt(int row) const {
-    if (row < 0 || row >= recordCount())
+    if (row < 0 || row >= rowCount())
         return nullptr;
     return store_.rows()[std::size_t(row)];
 }

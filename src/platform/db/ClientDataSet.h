@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class BackgroundFetch;
 class DataSource;
 class Provider;
 
@@ -37,21 +38,53 @@ public:
     // Events, run inside the operation that raises them.
     Event AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel,
         BeforeDelete, AfterDelete, AfterScroll;
-    ErrorEvent OnPostError;
+    ErrorEvent OnPostError, OnFetchError;
 
-    bool active() const { return state_ != DataSetState::Inactive; }
-    DataSetState state() const { return state_; }
-    bool isEditing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    bool active() const {
+        settle();
+        return state_ != DataSetState::Inactive;
+    }
+    DataSetState state() const {
+        settle();
+        return state_;
+    }
+    bool isEditing() const {
+        settle();
+        return editing();
+    }
     void open();
     // Changes the server has not accepted yet survive closing and opening again, for the next apply.
+    // Opens with the statement prepared and the fields built at once, and the rows fetched on an attachment
+    // and a thread of their own meanwhile: the list becomes active when they are complete, and whoever uses
+    // it sooner waits for them. An error of the statement is raised here; one of the fetch goes to
+    // OnFetchError, or is raised by the next use of the list.
+    void openInBackground();
     void close();
+    // While an open in the background waits for its rows; controls then show nothing yet rather than wait.
+    bool isOpening() const { return opening_; }
 
-    int recordCount() const { return int(store_.rows().size()); }
+    // A load to run before the rows are next used (read, moved, changed or closed): a list that follows
+    // another list's current row can wait until that row stops moving, while whoever uses it meanwhile still
+    // finds it current. A later load replaces one not yet run.
+    void deferLoad(std::function<void()> load);
+    // Runs now what waits for the rows' next use: a deferred load, the end of an open in the background.
+    void completePending() { settle(); }
+
+    int recordCount() const {
+        settle();
+        return rowCount();
+    }
     bool isEmpty() const { return recordCount() == 0; }
     int recNo() const; // 1-based; 0 without a current row
     void setRecNo(int recNo);
-    bool bof() const { return bof_; }
-    bool eof() const { return eof_; }
+    bool bof() const {
+        settle();
+        return bof_;
+    }
+    bool eof() const {
+        settle();
+        return eof_;
+    }
     void first();
     void last();
     void next();
@@ -77,8 +110,24 @@ public:
     // Reads the rows again and keeps the current row by its key (else its row number). Changes not yet
     // accepted stay pending for the next apply; they leave the list until stored.
     void refresh();
-    int changeCount() const { return log_.count(); }
-    const ChangeLog& changeLog() const { return log_; }
+    // Re-reads the rows on an attachment and a thread of their own while the list goes on with the rows it
+    // has, and swaps them in when complete, on the same current row by key (a row deleted meanwhile gives its
+    // place to the one that follows, with an after-scroll). The swap waits while a row is edited or inserted
+    // and is dropped when changes are in the log (their apply re-reads); a later re-read or a refresh
+    // replaces one still running, and an apply drops it (the rows it reads lack what the apply stores). The
+    // next move through the rows (or delete) waits for it, so that nobody moves through the order of before.
+    void refreshInBackground();
+    bool refreshing() const { return background_ && !opening_; }
+    // Blocks until a re-read running in the background is swapped in, or kept for after the edit.
+    void waitForRefresh();
+    int changeCount() const {
+        settle();
+        return log_.count();
+    }
+    const ChangeLog& changeLog() const {
+        settle();
+        return log_;
+    }
     // A field's value in a logged change: the row as it is now, or as the server had it for a delete.
     DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
     // Gives up a logged change: the row in the list goes back to what the server had.
@@ -86,8 +135,14 @@ public:
     // Sets a field of a logged insert or edit, as the next apply will send it.
     void setChangeValue(int index, const QByteArray& fieldName, const DbValue& value);
 
-    int fieldCount() const { return int(fields_.size()); }
-    Field& field(int index) { return *fields_.at(std::size_t(index)); }
+    int fieldCount() const {
+        settle();
+        return int(fields_.size());
+    }
+    Field& field(int index) {
+        settle();
+        return *fields_.at(std::size_t(index));
+    }
     Field* findField(const QByteArray& name) const;
     Field& fieldByName(const QByteArray& name) const;
 
@@ -105,11 +160,31 @@ public:
     void detachSource(DataSource* source);
 
 private:
+    int rowCount() const { return int(store_.rows().size()); }
+    bool editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    // Runs what waits to run before the rows are used. The dataset is never const itself: only its readers
+    // see it so, and they too must find it current.
+    void settle() const {
+        if (pending_)
+            const_cast<ClientDataSet*>(this)->settlePending();
+    }
+    void settlePending();
+    void startBackgroundFetch();
+    void backgroundFetchCompleted();
+    void finishBackgroundOpen();
+    BackgroundFetch* takeBackgroundFetch();
+    void discardBackgroundFetch();
+    void opened();
     void fetch();
     void keepPendingRows();
-    int rowWithKeyOf(const std::vector<DbValue>& key) const;
-    std::vector<DbValue> keyOf(const std::uint8_t* record) const;
     const ColumnSlot& column(const QByteArray& fieldName) const;
+    bool holds(const Field& field, const std::uint8_t* record, const DbValue& value, const QByteArray& text) const;
+    int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
+    int findRow(const std::vector<std::pair<const Field*, DbValue>>& key) const;
+    std::vector<std::pair<const Field*, DbValue>> currentKey() const;
+    void swapInRereadRows();
+    void swapWaitingRows();
+    void readyToMove();
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
@@ -144,4 +219,9 @@ private:
     int insertPosition_ = 0;
     bool modified_ = false;
     std::vector<DataSource*> sources_;
+    std::function<void()> deferredLoad_;
+    bool pending_ = false;
+    std::unique_ptr<BackgroundFetch> background_;
+    bool opening_ = false;   // the background fetch is the open's
+    bool swapWaits_ = false; // a re-read is complete and waits for the edit to end
 };

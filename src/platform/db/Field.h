@@ -50,8 +50,10 @@ public:
     void setAsDateTime(const QDateTime& moment);
     void clear();
 
-private:
+    // Where the field lives in a record buffer.
     const ColumnSlot& slot() const;
+
+private:
     DbValue valueOf(const std::uint8_t* record) const;
     QString displayOf(const DbValue& value) const;
     QString plainOf(const DbValue& value) const;

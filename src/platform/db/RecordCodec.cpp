@@ -77,6 +77,13 @@ QByteArray RecordCodec::readText(const ColumnSlot& slot, const std::uint8_t* rec
                       std::min<unsigned>(length, slot.capacity));
 }
 
+bool RecordCodec::textEquals(const ColumnSlot& slot, const std::uint8_t* record, const QByteArray& text) {
+    if (isNull(slot, record))
+        return false;
+    const unsigned length = std::min<unsigned>(load<std::uint16_t>(record + slot.offset), slot.capacity);
+    return length == unsigned(text.size()) && std::memcmp(record + slot.offset + 2, text.constData(), length) == 0;
+}
+
 void RecordCodec::writeText(const ColumnSlot& slot, std::uint8_t* record, const QByteArray& text) {
     const auto length = std::uint16_t(std::min<qsizetype>(text.size(), slot.capacity));
     store(record + slot.offset, length);

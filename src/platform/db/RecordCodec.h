@@ -19,6 +19,8 @@ public:
 
     static QByteArray readText(const ColumnSlot& slot, const std::uint8_t* record);
     static void writeText(const ColumnSlot& slot, std::uint8_t* record, const QByteArray& text);
+    // Whether a text column holds exactly these bytes, compared in place.
+    static bool textEquals(const ColumnSlot& slot, const std::uint8_t* record, const QByteArray& text);
 
     // A blob column holds the server's blob id until its contents are in the pool, then a pool index.
     static bool blobInPool(const ColumnSlot& slot, const std::uint8_t* record);

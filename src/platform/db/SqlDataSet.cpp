@@ -22,6 +22,16 @@ std::vector<FieldDef> SqlDataSet::serverFields() {
     }
 }
 
+RecordLayout SqlDataSet::layout(const std::vector<FieldDef>& fields) {
+    try {
+        return Statement(connection_, sql_).layout(fields);
+    } catch (const DbError& error) {
+        if (error.isConnectionLost())
+            connection_.forgetAttachment();
+        throw;
+    }
+}
+
 RecordLayout SqlDataSet::fetchAll(const std::vector<FieldDef>& fields, RecordStore& store, BlobPool& blobs) {
     try {
         Statement statement(connection_, sql_);

@@ -28,6 +28,8 @@ public:
     // Fetches every row in a read transaction committed right after the fetch. Blob columns keep the
     // server's blob ids; the dataset reads a blob when it is first used.
     RecordLayout fetchAll(const std::vector<FieldDef>& fields, RecordStore& store, BlobPool& blobs);
+    // The statement prepared and its rows' layout, without running it.
+    RecordLayout layout(const std::vector<FieldDef>& fields);
     std::vector<FieldDef> serverFields();
 
 private:

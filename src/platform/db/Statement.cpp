@@ -26,6 +26,11 @@ std::vector<FieldDef> Statement::serverFields() {
     return RecordLayout::serverFields(connection_.prepared(sql_));
 }
 
+QByteArray Statement::plan() {
+    IStatement* statement = connection_.prepared(sql_);
+    return FirebirdApi::call([&](ThrowStatusWrapper* status) { return QByteArray(statement->getPlan(status, false)); });
+}
+
 std::unique_ptr<Cursor> Statement::open(Transaction& transaction, const std::vector<DbValue>& params,
                                         const RecordLayout& layout) {
     IStatement* statement = connection_.prepared(sql_);

@@ -22,6 +22,8 @@ public:
 
     RecordLayout layout(const std::vector<FieldDef>& fields);
     std::vector<FieldDef> serverFields();
+    // The server's access plan, as isql shows it.
+    QByteArray plan();
     std::unique_ptr<Cursor> open(Transaction& transaction, const std::vector<DbValue>& params,
                                  const RecordLayout& layout);
 

@@ -3,12 +3,12 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/DBGridDelegate.h"
 #include "platform/ui/DataSetTableModel.h"
 #include "platform/ui/FocusTracker.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/SafeAction.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

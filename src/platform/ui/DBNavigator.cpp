@@ -4,8 +4,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Provider.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -113,7 +113,7 @@ bool DBNavigator::confirmDelete() const {
 
 ClientDataSet* DBNavigator::dataSet() const {
     ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
+    return dataSet && !dataSet->isOpening() && dataSet->active() ? dataSet : nullptr;
 }
 
 void DBNavigator::updateButtons() {

@@ -45,7 +45,7 @@ DataSource* DataSetTableModel::dataSource() const {
 
 ClientDataSet* DataSetTableModel::dataSet() const {
     ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
+    return dataSet && !dataSet->isOpening() && dataSet->active() ? dataSet : nullptr;
 }
 
 void DataSetTableModel::setColumns(const QList<GridColumn>& columns) {

@@ -1,8 +1,8 @@
 #include "platform/ui/DialogRoles.h"
 
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/KeyRouter.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

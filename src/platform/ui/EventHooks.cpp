@@ -1,8 +1,8 @@
 #include "platform/ui/EventHooks.h"
 
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/FocusTracker.h"
 #include "platform/ui/KeyRouter.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>

@@ -35,7 +35,7 @@ void FieldLink::setFieldName(const QByteArray& name) {
 
 ClientDataSet* FieldLink::dataSet() const {
     ClientDataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
+    return dataSet && !dataSet->isOpening() && dataSet->active() ? dataSet : nullptr;
 }
 
 Field* FieldLink::field() const {

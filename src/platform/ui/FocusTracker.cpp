@@ -1,9 +1,9 @@
 #include "platform/ui/FocusTracker.h"
 
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EventHooks.h"
 #include "platform/ui/FocusMoves.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QApplication>
 

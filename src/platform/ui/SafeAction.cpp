@@ -1,7 +1,7 @@
 #include "platform/ui/SafeAction.h"
 
 #include "platform/db/ClientDataSet.h"
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 
 bool SafeAction::completed(const std::function<void()>& action) {
     bool done = false;

@@ -81,6 +81,7 @@ void TFormCadCaps::CheckUserLogin() {
         FocusMoves::trySetFocus(EditNome);
         return;
     }
+    DM->Componentes.completePending(); // the list came in the background while the user typed
     PainelComponentes->show();
     PainelLogin->hide();
     EditNome->clear();

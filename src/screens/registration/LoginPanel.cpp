@@ -1,9 +1,9 @@
 // The login panel of the registration screen; the check itself is in CheckUserLogin.cpp.
 #include "UCadMatP.h"
 
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"
 #include "platform/ui/EventHooks.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,12 +2,12 @@
 #include "UCadMatP.h"
 
 #include "data/udm.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/EventHooks.h"
-#include "platform/ui/SafeHandler.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "SidePanelParts.h"
 
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 
 #include <QFrame>
 #include <QLabel>

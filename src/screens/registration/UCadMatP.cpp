@@ -4,6 +4,7 @@
 
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "platform/db/DbError.h"
 #include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBComboBox.h"
@@ -78,7 +79,7 @@ void TFormCadCaps::closeEvent(QCloseEvent* event) {
 
 void TFormCadCaps::FormActivate() {
     activated_ = true;
-    DM->Componentes.open();
+    openComponentList();
     ScreenColours::paint(this, SuiteSettings::instance().screenColour());
     ScreenColours::paint(PainelComponentes, SuiteSettings::instance().screenColour());
     PainelComponentes->show();
@@ -97,6 +98,18 @@ void TFormCadCaps::FormActivate() {
     DBNavigator1->setEnabled(false);
     DBEdit1->setEnabled(false);
     PainelComponentes->hide();
+}
+
+// The list arrives while the user types the password: its statement is checked here, in the activation's
+// order, its rows are fetched in the background, and whatever uses the list first waits for them. A fetch
+// that fails ends the program as a failed open does.
+void TFormCadCaps::openComponentList() {
+    DM->Componentes.OnFetchError = [this](ClientDataSet&, const std::exception& error) {
+        const auto* dbError = dynamic_cast<const DbError*>(&error);
+        MessageBoxes::current().showException(dbError ? dbError->message() : QString::fromLocal8Bit(error.what()));
+        close();
+    };
+    DM->Componentes.openInBackground();
 }
 
 // The adjustment factor used as dollar rate must exist and not be 0 before anyone works here.

@@ -227,6 +227,7 @@ private:
                                void (TFormCadCaps::*handler)());
     DBEdit* dataField(const char* name, const char* field, const QString& label, int top, int width);
 
+    void openComponentList();
     void checkDollarRate();
     void loadCategories();
     QList<QWidget*> commandButtons() const;

@@ -2,9 +2,9 @@
 #include "UnitDOC.h"
 
 #include "data/udm.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"
 #include "platform/ui/DBMemo.h"
-#include "platform/ui/SafeHandler.h"
 #include "screens/tutorial/PageNumberLabel.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
-#include "platform/ui/SafeHandler.h"
 #include "screens/tutorial/PageNumberLabel.h"
 #include "screens/tutorial/PlacementFileError.h"
 #include "screens/tutorial/TutorialPlacement.h"

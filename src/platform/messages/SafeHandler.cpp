@@ -1,4 +1,4 @@
-#include "platform/ui/SafeHandler.h"
+#include "platform/messages/SafeHandler.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
