@@ -1,23 +1,25 @@
 #include "platform/messages/MessageRecorder.h"
 
-void MessageRecorder::show(const QString& text) {
+void MessageRecorder::showBox(const QString& text) {
     shown.append(text);
     if (onShow)
         onShow(text);
 }
 
-void MessageRecorder::showException(const QString& text) {
+void MessageRecorder::showExceptionBox(const QString& text) {
     exceptions.append(text);
 }
 
-bool MessageRecorder::confirm(const QString& text) {
+bool MessageRecorder::askYesNo(const QString& text, bool defaultNo) {
+    if (defaultNo)
+        questionsDefaultNo.append(text);
     questions.append(text);
     return answer;
 }
 
-bool MessageRecorder::confirmDefaultNo(const QString& text) {
-    questionsDefaultNo.append(text);
-    return confirm(text);
+MessageBoxes::Answer MessageRecorder::askYesNoOrCancel(const QString& text) {
+    questions.append(text);
+    return threeWayAnswer;
 }
 
 MessageRecorder& MessageRecorder::installNew() {

@@ -9,11 +9,6 @@
 // A message service for tests: keeps every text and returns at once.
 class MessageRecorder : public MessageBoxes {
 public:
-    void show(const QString& text) override;
-    void showException(const QString& text) override;
-    bool confirm(const QString& text) override;
-    bool confirmDefaultNo(const QString& text) override;
-
     // Installs a fresh recorder as the current service; it lives until the next install.
     static MessageRecorder& installNew();
 
@@ -22,8 +17,16 @@ public:
     QStringList questions;
     // The questions asked with No as the default answer (also in questions).
     QStringList questionsDefaultNo;
-    // What confirm() answers.
+    // What a Yes/No question answers.
     bool answer = true;
+    // What a Yes/No/Cancel question answers (also recorded in questions).
+    Answer threeWayAnswer = Answer::Yes;
     // Runs inside show(), after the text is recorded: what the test does here happens while the box is open.
     std::function<void(const QString&)> onShow;
+
+protected:
+    void showBox(const QString& text) override;
+    void showExceptionBox(const QString& text) override;
+    bool askYesNo(const QString& text, bool defaultNo) override;
+    Answer askYesNoOrCancel(const QString& text) override;
 };

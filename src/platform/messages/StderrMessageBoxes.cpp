@@ -12,19 +12,20 @@ void write(const char* kind, const QString& text) {
 }
 } // namespace
 
-void StderrMessageBoxes::show(const QString& text) {
+void StderrMessageBoxes::showBox(const QString& text) {
     write("mensagem", text);
 }
 
-void StderrMessageBoxes::showException(const QString& text) {
+void StderrMessageBoxes::showExceptionBox(const QString& text) {
     write("erro", text);
 }
 
-bool StderrMessageBoxes::confirm(const QString& text) {
+bool StderrMessageBoxes::askYesNo(const QString& text, bool) {
     write("pergunta (respondida Não)", text);
     return false;
 }
 
-bool StderrMessageBoxes::confirmDefaultNo(const QString& text) {
-    return confirm(text);
+MessageBoxes::Answer StderrMessageBoxes::askYesNoOrCancel(const QString& text) {
+    write("pergunta (respondida Sim)", text);
+    return Answer::Yes;
 }

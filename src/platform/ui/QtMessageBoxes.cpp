@@ -24,18 +24,28 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, QMe
 
 } // namespace
 
-void QtMessageBoxes::show(const QString& text) {
+void QtMessageBoxes::showBox(const QString& text) {
     ask(QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
-void QtMessageBoxes::showException(const QString& text) {
+void QtMessageBoxes::showExceptionBox(const QString& text) {
     ask(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
-bool QtMessageBoxes::confirm(const QString& text) {
-    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool QtMessageBoxes::askYesNo(const QString& text, bool defaultNo) {
+    const auto defaultButton = defaultNo ? QMessageBox::No : QMessageBox::Yes;
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
 }
 
-bool QtMessageBoxes::confirmDefaultNo(const QString& text) {
-    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+// Esc and the window's close button answer Cancel, the box's escape button.
+MessageBoxes::Answer QtMessageBoxes::askYesNoOrCancel(const QString& text) {
+    switch (
+        ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }

@@ -6,9 +6,9 @@
 // The module separates the lines of its messages with a lone carriage return, which Qt does not break on,
 // so the boxes show every CR, LF or CR LF as a line break.
 class QtMessageBoxes : public MessageBoxes {
-public:
-    void show(const QString& text) override;
-    void showException(const QString& text) override;
-    bool confirm(const QString& text) override;
-    bool confirmDefaultNo(const QString& text) override;
+protected:
+    void showBox(const QString& text) override;
+    void showExceptionBox(const QString& text) override;
+    bool askYesNo(const QString& text, bool defaultNo) override;
+    Answer askYesNoOrCancel(const QString& text) override;
 };
