@@ -22,9 +22,14 @@ Startup::~Startup() {
     form_.reset();
 }
 
+// The program speaks Portuguese whatever the machine's language: the toolkit's own texts come from its
+// Brazilian translation, and a machine without a language (C/POSIX) shows dates and numbers the Brazilian way.
 void Startup::prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Vorlanx"));
-    loadToolkitTranslations(QLocale::system());
+    const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(brazilian);
+    loadToolkitTranslations(brazilian);
 }
 
 bool Startup::loadToolkitTranslations(const QLocale& locale) {

@@ -17,7 +17,8 @@ public:
     ~Startup();
 
     // What the application needs before any window: its name for message boxes (window captions stay as the
-    // screens give them, nothing appended) and the toolkit's own texts in the system's language.
+    // screens give them, nothing appended), the toolkit's own texts in Portuguese, and the Brazilian forms of
+    // dates and numbers on a machine whose locale names no language.
     static void prepareApplication();
     // Loads the toolkit's translations (standard buttons, edit menus) for the locale; false when there are
     // none, and the toolkit then speaks English.

@@ -1,6 +1,7 @@
 #include "data/ClientLibraryPath.h"
 
 #include "platform/files/DrivePath.h"
+#include "platform/files/FileErrorText.h"
 #include "platform/files/TextLineReader.h"
 
 #include <QFile>
@@ -16,11 +17,11 @@ constexpr qsizetype FolderCapacity = 100;
 
 QByteArray firstLineOf(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+        throw std::runtime_error(FileErrorText::of(file).toStdString());
     TextLineReader lines(file);
     const std::optional<QByteArray> line = lines.next();
     if (lines.failed())
-        throw std::runtime_error(lines.errorString().toStdString());
+        throw std::runtime_error(FileErrorText::of(file).toStdString());
     return line.value_or(QByteArray());
 }
 

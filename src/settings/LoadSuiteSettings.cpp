@@ -1,6 +1,7 @@
 #include "settings/LoadSuiteSettings.h"
 
 #include "platform/files/ExecutableFolder.h"
+#include "platform/files/FileErrorText.h"
 #include "platform/files/TextLineReader.h"
 #include "platform/messages/MessageBoxes.h"
 #include "platform/messages/ProgramEndRequested.h"
@@ -25,12 +26,12 @@ void storeLine(const QByteArray& line) {
 
 void readSettings(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+        throw std::runtime_error(FileErrorText::of(file).toStdString());
     TextLineReader lines(file);
     while (const std::optional<QByteArray> line = lines.next())
         storeLine(*line);
     if (lines.failed())
-        throw std::runtime_error(lines.errorString().toStdString());
+        throw std::runtime_error(FileErrorText::of(file).toStdString());
 }
 
 } // namespace

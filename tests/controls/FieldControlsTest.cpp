@@ -142,7 +142,7 @@ private slots:
             QCOMPARE(table->rows.state(), DataSetState::Edit);
         } else {
             Keyboard::press(Qt::Key_Tab);
-            QCOMPARE(recorder->exceptions, QStringList{QStringLiteral("'1,2,3' is not a valid floating point value")});
+            QCOMPARE(recorder->exceptions, QStringList{QStringLiteral("'1,2,3' não é um número válido.")});
         }
         QTRY_VERIFY(bound.control->hasFocus());
         QVERIFY(!exited);

@@ -1,7 +1,8 @@
-// The toolkit's own texts (standard buttons, edit menus) in the language of the system's locale.
+// The toolkit's own texts (standard buttons, edit menus) in Portuguese.
 #include "app/Startup.h"
 
 #include <QAction>
+#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,6 +44,17 @@ private slots:
     void withoutTranslationsTheToolkitSpeaksEnglish() {
         QVERIFY(!Startup::loadToolkitTranslations(QLocale(QLocale::Esperanto)));
         QCOMPARE(buttonTexts(), (QStringList{"Cancel", "No", "Yes"}));
+    }
+
+    // CTest runs this under LC_ALL=C.UTF-8, as a bare machine is: still Portuguese, dates and numbers Brazilian.
+    void theProgramSpeaksPortugueseOnAMachineWithoutALanguage() {
+        if (QLocale::system().language() != QLocale::C)
+            QSKIP("needs a machine locale without a language (LC_ALL=C.UTF-8)");
+        Startup::prepareApplication();
+        QCOMPARE(buttonTexts(), (QStringList{"Cancelar", "Não", "Sim"}));
+        QCOMPARE(QLocale().toString(QDate(2027, 3, 31), QLocale::ShortFormat), QStringLiteral("31/03/2027"));
+        QCOMPARE(QLocale().toString(4.5, 'f', 2), QStringLiteral("4,50"));
+        QLocale::setDefault(QLocale::system());
     }
 
     void brazilianPortugueseForStandardButtonsAndEditMenus() {

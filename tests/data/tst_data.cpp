@@ -399,7 +399,7 @@ private slots:
             bool mainPanelVisible() const override { return true; }
             bool descriptionUsable() const override { return false; }
             void focusDescription() override {}
-            void setDescriptionWritable(bool) override {}
+            void awaitDescription() override {}
             QByteArray descriptionText() const override { return "camomila"; }
             void setDescriptionText(const QByteArray&) override {}
             QByteArray codeText() const override { return "000001"; }
@@ -410,7 +410,7 @@ private slots:
         dm->Componentes.insert();
         dm->Componentes.fieldByName("CODIGO").clear();
         QVERIFY_THROWS_EXCEPTION(DbError, dm->Componentes.post());
-        QCOMPARE(messages.shown, QStringList{QStringLiteral("Field 'CODIGO' must have a value")});
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("O campo 'CODIGO' precisa ter um valor.")});
         QCOMPARE(dm->Componentes.state(), DataSetState::Insert);
         QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytes(), QByteArray("Camomila"));
         dm->Componentes.cancel();

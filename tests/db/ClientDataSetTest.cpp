@@ -81,7 +81,7 @@ private slots:
         chain.rows.append();
         chain.rows.fieldByName("COMPONENTE").setAsBytes("Camomila");
         QVERIFY_THROWS_EXCEPTION(DbError, chain.rows.post());
-        QCOMPARE(errors, QStringList{QStringLiteral("Field 'CODIGO' must have a value")});
+        QCOMPARE(errors, QStringList{QStringLiteral("O campo 'CODIGO' precisa ter um valor.")});
         QCOMPARE(chain.rows.state(), DataSetState::Insert);
         QCOMPARE(chain.rows.fieldByName("COMPONENTE").asBytes(), QByteArray("Camomila"));
     }

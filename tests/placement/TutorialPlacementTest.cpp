@@ -165,20 +165,25 @@ void TutorialPlacementTest::fileThatCannotBeUsedIsReported_data() {
     QTest::addColumn<bool>("reading");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("messageStart");
-    QTest::newRow("missing folder, read")
-        << true << QStringLiteral("missing/Tutorial.ini") << QStringLiteral("Não foi possível gravar o arquivo ");
-    QTest::newRow("missing folder, write")
-        << false << QStringLiteral("missing/Tutorial.ini") << QStringLiteral("Não foi possível gravar o arquivo ");
+    QTest::addColumn<QString>("reason");
+    const QString missing = QStringLiteral("a pasta não existe");
+    const QString folder = QStringLiteral("é uma pasta");
+    QTest::newRow("missing folder, read") << true << QStringLiteral("missing/Tutorial.ini")
+                                          << QStringLiteral("Não foi possível gravar o arquivo ") << missing;
+    QTest::newRow("missing folder, write") << false << QStringLiteral("missing/Tutorial.ini")
+                                           << QStringLiteral("Não foi possível gravar o arquivo ") << missing;
     QTest::newRow("a folder, read") << true << QStringLiteral("folder")
-                                    << QStringLiteral("Não foi possível ler o arquivo ");
+                                    << QStringLiteral("Não foi possível ler o arquivo ") << folder;
     QTest::newRow("a folder, write") << false << QStringLiteral("folder")
-                                     << QStringLiteral("Não foi possível gravar o arquivo ");
+                                     << QStringLiteral("Não foi possível gravar o arquivo ") << folder;
 }
 
+// The system's reason is told in Portuguese whatever the machine's language.
 void TutorialPlacementTest::fileThatCannotBeUsedIsReported() {
     QFETCH(bool, reading);
     QFETCH(QString, path);
     QFETCH(QString, messageStart);
+    QFETCH(QString, reason);
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder")));
     const QString localPath = folder_->filePath(path);
     try {
@@ -188,9 +193,7 @@ void TutorialPlacementTest::fileThatCannotBeUsedIsReported() {
             TutorialPlacement().write(localPath);
         QFAIL("the failure went unreported");
     } catch (const PlacementFileError& error) {
-        QVERIFY2(error.message().startsWith(messageStart + QDir::toNativeSeparators(localPath) + QStringLiteral(": ")),
-                 qPrintable(error.message()));
-        QVERIFY(error.message().size() > messageStart.size() + localPath.size() + 2);
+        QCOMPARE(error.message(), messageStart + QDir::toNativeSeparators(localPath) + QStringLiteral(": ") + reason);
     }
     QVERIFY(!QFile::exists(folder_->filePath(QStringLiteral("missing"))));
 }

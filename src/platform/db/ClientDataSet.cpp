@@ -367,7 +367,8 @@ void ClientDataSet::edit() {
 void ClientDataSet::checkRequiredFields() const {
     for (const auto& field : fields_)
         if (field->required() && field->isNull())
-            throw DbError(QStringLiteral("Field '%1' must have a value").arg(QString::fromLatin1(field->fieldName())));
+            throw DbError(
+                QStringLiteral("O campo '%1' precisa ter um valor.").arg(QString::fromLatin1(field->fieldName())));
 }
 
 void ClientDataSet::storePostedRow() {
@@ -631,7 +632,7 @@ const std::uint8_t* ClientDataSet::recordAt(int row) const {
 
 std::uint8_t* ClientDataSet::writableRecord() {
     if (!isEditing())
-        throw DbError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw DbError(QStringLiteral("O registro não está sendo alterado nem incluído."));
     return editBuffer_.data();
 }
 

@@ -150,7 +150,7 @@ qint64 Field::asInteger() const {
     bool ok = false;
     const qint64 number = current.toText().trimmed().toLongLong(&ok);
     if (!ok)
-        throw DbError(QStringLiteral("'%1' is not a valid integer value").arg(Win1252::toUnicode(current.toText())));
+        throw DbError(QStringLiteral("'%1' não é um número inteiro válido.").arg(Win1252::toUnicode(current.toText())));
     return number;
 }
 
@@ -180,7 +180,7 @@ DbValue Field::parse(const QString& text) const {
     case FieldType::Integer: {
         const auto number = DisplayFormat::readNumber(text);
         if (!number)
-            throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            throw DbError(QStringLiteral("'%1' não é um número válido.").arg(text));
         if (def_.type == FieldType::Float)
             return number->toDouble();
         const auto exact = Decimal::parse(*number, def_.type == FieldType::Decimal ? def_.scale : 0);
@@ -193,7 +193,7 @@ DbValue Field::parse(const QString& text) const {
     case FieldType::Date: {
         const QDate date = readDate(text);
         if (!date.isValid())
-            throw DbError(QStringLiteral("'%1' is not a valid date").arg(text));
+            throw DbError(QStringLiteral("'%1' não é uma data válida.").arg(text));
         return QDateTime(date, QTime(0, 0));
     }
     }

@@ -1,6 +1,7 @@
 #include "screens/tutorial/TutorialPlacement.h"
 
 #include "platform/files/DrivePath.h"
+#include "platform/files/FileErrorText.h"
 #include "platform/files/TextLineReader.h"
 #include "platform/text/InvalidIntegerMessage.h"
 #include "screens/tutorial/PlacementFileError.h"
@@ -146,12 +147,12 @@ TutorialPlacement TutorialPlacement::read(const QString& localPath) {
     }
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw readFailure(localPath, file.errorString());
+        throw readFailure(localPath, FileErrorText::of(file));
     TextLineReader lines(file);
     while (const std::optional<QByteArray> line = lines.next())
         placement.takeLine(*line);
     if (lines.failed())
-        throw readFailure(localPath, lines.errorString());
+        throw readFailure(localPath, FileErrorText::of(file));
     return placement;
 }
 
@@ -160,7 +161,7 @@ void TutorialPlacement::write(const QString& localPath) const {
     const QByteArray content = fileContent();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
         !file.flush())
-        throw writeFailure(localPath, file.errorString());
+        throw writeFailure(localPath, FileErrorText::of(file));
 }
 
 QString TutorialPlacement::defaultWindowsPath() {
