@@ -64,8 +64,7 @@ bool keepsItsOwnDescription(const ClientDataSet& rows, const QByteArray& normal)
 void returnToDescription(RecordScreen* screen) {
     if (!screen || !screen->descriptionUsable())
         return;
-    screen->focusDescription(); // its entry rule makes it read-only: made writable after
-    screen->setDescriptionWritable(true);
+    screen->awaitDescription();
 }
 } // namespace
 

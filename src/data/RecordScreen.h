@@ -18,7 +18,9 @@ public:
     virtual bool descriptionUsable() const = 0;
     // Gives the description field the focus, which runs its entry rule.
     virtual void focusDescription() = 0;
-    virtual void setDescriptionWritable(bool writable) = 0;
+    // Gives the description field the focus to be typed into: writable, however late the focus arrives there
+    // (a window gets its activation back after a message box only once the box is gone).
+    virtual void awaitDescription() = 0;
     virtual QByteArray descriptionText() const = 0;
     virtual void setDescriptionText(const QByteArray& text) = 0;
     virtual QByteArray codeText() const = 0;

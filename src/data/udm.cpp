@@ -175,10 +175,8 @@ void TDM::ComponentesBeforeInsert(ClientDataSet&) {
         return;
     screen_->DisableCommandButtons();
     screen_->UnlockDataFields();
-    if (screen_->descriptionUsable()) {
-        screen_->focusDescription();
-        screen_->setDescriptionWritable(true);
-    }
+    if (screen_->descriptionUsable())
+        screen_->awaitDescription();
 }
 
 void TDM::ComponentesAfterInsert(ClientDataSet& rows) {
@@ -204,10 +202,8 @@ void TDM::ComponentesBeforeEdit(ClientDataSet&) {
         return;
     screen_->DisableCommandButtons();
     screen_->UnlockDataFields();
-    if (screen_->descriptionUsable()) {
-        screen_->setDescriptionWritable(true);
-        screen_->focusDescription();
-    }
+    if (screen_->descriptionUsable())
+        screen_->awaitDescription();
 }
 
 void TDM::ComponentesBeforePost(ClientDataSet& rows) {

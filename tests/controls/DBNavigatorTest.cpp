@@ -38,7 +38,14 @@ private slots:
             names << button->objectName();
         QCOMPARE(names, (QStringList{"First", "Prior", "Next", "Last", "Insert", "Delete", "Edit", "Post", "Cancel",
                                      "Refresh"}));
-        QCOMPARE(navigator.button(DBNavigator::Button::First)->toolTip(), QStringLiteral("Primeiro registro"));
+        // each tooltip names the button's key
+        QStringList tips;
+        for (const QToolButton* button : navigator.findChildren<QToolButton*>())
+            tips << button->toolTip();
+        QCOMPARE(tips, (QStringList{"Primeiro registro (Ctrl+Home)", "Registro anterior (PgUp)",
+                                    "Próximo registro (PgDn)", "Último registro (Ctrl+End)",
+                                    "Inserir registro (Insert)", "Excluir registro (Ctrl+Del)", "Editar registro (F2)",
+                                    "Gravar alterações (F10)", "Cancelar alterações (F9)", "Atualizar dados (F5)"}));
     }
 
     void enabledButtonsFollowPositionAndState_data() {
@@ -86,6 +93,7 @@ private slots:
         recorder->answer = answer;
         navigator.button(DBNavigator::Button::Delete)->click();
         QCOMPARE(recorder->questions, QStringList{QStringLiteral("Excluir registro?")});
+        QCOMPARE(recorder->questionsDefaultNo, recorder->questions); // one Enter deletes nothing
         QCOMPARE(table->rows.recordCount(), left);
     }
 
@@ -97,7 +105,7 @@ private slots:
         navigator.button(DBNavigator::Button::Insert)->click();
         QCOMPARE(table->rows.state(), DataSetState::Insert);
         navigator.button(DBNavigator::Button::Post)->click();
-        QCOMPARE(recorder->exceptions, QStringList{QStringLiteral("Field 'CODIGO' must have a value")});
+        QCOMPARE(recorder->exceptions, QStringList{QStringLiteral("O campo 'CODIGO' precisa ter um valor.")});
         QCOMPARE(table->rows.state(), DataSetState::Insert);
         navigator.button(DBNavigator::Button::Cancel)->click();
         QCOMPARE(table->rows.state(), DataSetState::Browse);

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(componentValue("FORNECEDOR"), QByteArray("Antigo"));
         EditingSteps::press(Qt::Key_Escape);
         QTRY_VERIFY(form().PainelCompras->isHidden());
-        QCOMPARE(componentValue("LOTE"), QByteArray("L1"));
+        QCOMPARE(componentValue("LOTE"), QByteArray()); // the lot it had, none: the expired one is not kept
         QCOMPARE(componentValue("FORNECEDOR"), QByteArray("Antigo"));
     }
 };

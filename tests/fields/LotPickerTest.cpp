@@ -147,12 +147,14 @@ private slots:
                  QByteArray("L300/Natural/2027-09-30 00:00:00.0000"));
     }
 
-    void givingUpKeepsTheTypedLotAndNothingElseChanges_data() {
+    // Giving up puts back the lot the field had on entry: a lot not in stock is never kept beside another lot's
+    // supplier and expiry.
+    void givingUpPutsBackTheLotOnEntryAndNothingElseChanges_data() {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("Esc in the grid") << true;
         QTest::newRow("the Esc button") << false;
     }
-    void givingUpKeepsTheTypedLotAndNothingElseChanges() {
+    void givingUpPutsBackTheLotOnEntryAndNothingElseChanges() {
         QFETCH(bool, byKey);
         startWithLotsInStock();
         typeLot(QStringLiteral("L250"));
@@ -162,7 +164,8 @@ private slots:
         else
             form().BitBtn8->click();
         verifyBackAfterTheLot();
-        QCOMPARE(componentValue("LOTE"), QByteArray("L250"));
+        QCOMPARE(componentValue("LOTE"), QByteArray("L000"));
+        QCOMPARE(form().DBEdit5->text(), QStringLiteral("L000"));
         QCOMPARE(componentValue("FORNECEDOR"), QByteArray("Antigo"));
         QCOMPARE(form().DBECValidade->text(), QStringLiteral("15/01/26"));
         QVERIFY(form().isVisible()); // Esc went no further than the panel

@@ -277,7 +277,7 @@ void DBGrid::deleteRecord() {
     ClientDataSet* open = dataSet();
     if (readOnly_ || !open || (open->isEmpty() && open->state() != DataSetState::Insert))
         return;
-    if (!MessageBoxes::current().confirm(DeleteQuestion))
+    if (!MessageBoxes::current().confirmDefaultNo(DeleteQuestion))
         return;
     closeOpenEditor();
     SafeHandler::run([open] { open->deleteRecord(); });

@@ -6,11 +6,15 @@
 #include "platform/messages/MessageBoxes.h"
 #include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"
+#include "platform/ui/DialogRoles.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 struct ButtonLook {
@@ -18,6 +22,29 @@ struct ButtonLook {
     QString glyph;
     QString hint;
 };
+
+struct ButtonKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
+// In button order. None of them is a key the fields type with, nor Esc or Enter.
+const std::array<ButtonKey, 10>& keys() {
+    static const std::array<ButtonKey, 10> all{{
+        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+        {Qt::Key_PageUp, Qt::NoModifier, "PgUp"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PgDn"},
+        {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+        {Qt::Key_Insert, Qt::NoModifier, "Insert"},
+        {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Del"},
+        {Qt::Key_F2, Qt::NoModifier, "F2"},
+        {Qt::Key_F10, Qt::NoModifier, "F10"},
+        {Qt::Key_F9, Qt::NoModifier, "F9"},
+        {Qt::Key_F5, Qt::NoModifier, "F5"},
+    }};
+    return all;
+}
 
 const std::array<ButtonLook, 10>& looks() {
     static const std::array<ButtonLook, 10> all{{
@@ -47,7 +74,7 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
         auto* button = new QToolButton(this);
         ControlStyle::nameWidget(button, looks()[index].name);
         button->setText(looks()[index].glyph);
-        button->setToolTip(looks()[index].hint);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(looks()[index].hint, keyName(Button(index))));
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -57,10 +84,6 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
         buttons_[index] = button;
     }
     updateButtons();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == this)
-            enteredFrom_ = old;
-    });
 }
 
 void DBNavigator::setDataSource(DataSource* source) {
@@ -74,25 +97,127 @@ void DBNavigator::setDataSource(DataSource* source) {
     updateButtons();
 }
 
-// The toolkit gives a press on a button that takes no focus to the navigator before the button sees it. The
-// press acts once the navigator holds the focus: not when the control being left kept it (it refused its
-// value); when that control's exit rule moved the focus on, the navigator takes it from there.
+// A mouse press gives the navigator the focus before the button sees it, so the control being left runs its exit
+// rules first. The window's own copy of the press comes before that: the navigator notes there what a rule may
+// change, and keeps a press on Cancel from moving the focus at all.
 bool DBNavigator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            windowPressed(*static_cast<QMouseEvent*>(event));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            windowReleased();
+        return false;
+    }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
+    if (cancelPolicy_) {
+        setFocusPolicy(*std::exchange(cancelPolicy_, std::nullopt));
+        return false;
+    }
     const auto* press = static_cast<QMouseEvent*>(event);
     const auto* pressed = qobject_cast<QToolButton*>(watched);
+    const std::optional<Snapshot> before = std::exchange(pressedWith_, std::nullopt);
     if (press->button() != Qt::LeftButton || !pressed || !pressed->isEnabled() || !(focusPolicy() & Qt::ClickFocus))
         return false;
-    const QPointer<QWidget> left = enteredFrom_;
-    enteredFrom_.clear();
-    const QWidget* focus = window()->focusWidget();
-    if (focus == this)
-        return false;
-    if (!focus || focus == left)
+    return before ? !settledSince(*before) : window()->focusWidget() != this;
+}
+
+void DBNavigator::windowPressed(const QMouseEvent& press) {
+    pressedWith_.reset();
+    if (press.button() != Qt::LeftButton || !(focusPolicy() & Qt::ClickFocus))
+        return;
+    const QPoint at = press.globalPosition().toPoint();
+    const auto hit = std::find_if(buttons_.begin(), buttons_.end(), [at](const QToolButton* button) {
+        return button->isVisible() && button->isEnabled() && button->rect().contains(button->mapFromGlobal(at));
+    });
+    if (hit == buttons_.end())
+        return;
+    pressedWith_ = snapshot();
+    if (*hit == button(Button::Cancel)) {
+        cancelPolicy_ = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+// A press that reaches the button without passing through the window first (a synthesised one) still brings the
+// focus in by the mouse: what a rule may change is noted here, before the control being left runs its rules.
+void DBNavigator::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::MouseFocusReason)
+        pressedWith_ = snapshot();
+    QWidget::focusInEvent(event);
+}
+
+// Whatever the press reached, it is over.
+void DBNavigator::windowReleased() {
+    pressedWith_.reset();
+    if (cancelPolicy_)
+        setFocusPolicy(*std::exchange(cancelPolicy_, std::nullopt));
+}
+
+void DBNavigator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (!handle || handle == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    handle->installEventFilter(this);
+    watchedWindow_ = handle;
+}
+
+DBNavigator::Snapshot DBNavigator::snapshot() const {
+    const DialogRoles* roles = DialogRoles::find(window());
+    return {MessageBoxes::spokenCount(), roles ? roles->cancelButton() : nullptr};
+}
+
+bool DBNavigator::unchangedSince(const Snapshot& before) const {
+    const Snapshot now = snapshot();
+    return now.spoken == before.spoken && now.escapeButton == before.escapeButton;
+}
+
+bool DBNavigator::takeFocusQuietly() {
+    if (window()->focusWidget() == this)
         return true;
-    setFocus(Qt::MouseFocusReason);
-    return window()->focusWidget() != this;
+    const Snapshot before = snapshot();
+    setFocus(Qt::OtherFocusReason);
+    return settledSince(before);
+}
+
+// A rule that only moved the focus on (a lot found in stock goes on to the next field) leaves the press to
+// act: the navigator takes the focus back from there.
+bool DBNavigator::settledSince(const Snapshot& before) {
+    if (!unchangedSince(before))
+        return false;
+    if (window()->focusWidget() != this)
+        setFocus(Qt::OtherFocusReason);
+    return window()->focusWidget() == this && unchangedSince(before);
+}
+
+bool DBNavigator::press(Button which) {
+    if (!dataSet() || !button(which)->isEnabled() || !isVisible())
+        return false;
+    if (which == Button::Cancel) {
+        click(which);
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if ((focusPolicy() & Qt::ClickFocus) && !takeFocusQuietly())
+        return false;
+    click(which);
+    return true;
+}
+
+std::optional<DBNavigator::Button> DBNavigator::buttonForKey(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    for (std::size_t index = 0; index < keys().size(); ++index)
+        if (keys()[index].key == key && keys()[index].modifiers == modifiers)
+            return Button(index);
+    return std::nullopt;
+}
+
+QString DBNavigator::keyName(Button which) {
+    return QString::fromLatin1(keys()[std::size_t(which)].name);
 }
 
 DataSource* DBNavigator::dataSource() const {
@@ -138,7 +263,7 @@ void DBNavigator::click(Button which) {
     ClientDataSet* open = dataSet();
     if (!open || !button(which)->isEnabled())
         return;
-    if (which == Button::Delete && confirmDelete_ && !MessageBoxes::current().confirm(DeleteQuestion))
+    if (which == Button::Delete && confirmDelete_ && !MessageBoxes::current().confirmDefaultNo(DeleteQuestion))
         return;
     SafeHandler::run([&] { run(which, *open); });
     updateButtons();

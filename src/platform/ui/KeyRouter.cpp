@@ -107,7 +107,10 @@ bool KeyRouter::route(QWidget* receiver, QKeyEvent* event) {
     QPointer<QWidget> owner = keyOwner(receiver);
     const int key = normalizedKey(event);
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (keyDownConsumed(owner, key, modifiers) || !alive || !owner ||
+    // the window sees every key first, as a form previewing keys does
+    QPointer<QWidget> window = receiver->window();
+    if ((window != owner && keyDownConsumed(window, key, modifiers)) || !alive || !owner ||
+        keyDownConsumed(owner, key, modifiers) || !alive || !owner ||
         DialogRoles::pressFor(receiver, owner, key, modifiers) || !alive || !owner)
         return true;
     const QChar character = pressedCharacter(event, key);

@@ -5,7 +5,8 @@
 class QKeyEvent;
 class QWidget;
 
-// Sends every key pressed in the application through the classic order: the control's OnKeyDown, the
+// Sends every key pressed in the application through the classic order: the window's OnKeyDown (a window
+// previews every key of its controls), the control's OnKeyDown, the
 // window's Esc and Enter buttons, the control's OnKeyPress, and only then the control itself. Keys typed
 // into a combo box's edit or a grid's cell editor count as keys of the combo box or the grid.
 class KeyRouter : public QObject {

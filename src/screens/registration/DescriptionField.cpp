@@ -19,7 +19,7 @@ void showNormalForm(DBEdit* field) {
 void TFormCadCaps::DBEdit1Enter() {
     showNormalForm(DBEdit1);
     DBEdit1->selectAll();
-    // the exit check sends the focus back to be typed into: that return leaves the field writable
+    // a record just started, or the exit check, sends the focus here to be typed into: that entry leaves it writable
     DBEdit1->setReadOnly(!descriptionAwaited_);
     descriptionAwaited_ = false;
 }
@@ -39,12 +39,9 @@ void TFormCadCaps::DBEdit1KeyPress(QChar& key) {
 }
 
 void TFormCadCaps::DBEdit1Exit() {
+    descriptionAwaited_ = false; // awaited, and left without its entry rule having run: entered anew, read-only
     if (DBEdit50->text().isEmpty() || !DBEdit1->text().isEmpty())
         return;
     MessageBoxes::current().show(QStringLiteral("Favor digitar a Descrição do Produto."));
-    descriptionAwaited_ = true;
-    if (FocusMoves::trySetFocus(DBEdit1))
-        DBEdit1->setReadOnly(false);
-    else
-        descriptionAwaited_ = false;
+    awaitDescription();
 }

@@ -11,6 +11,7 @@
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/DialogRoles.h"
 #include "platform/ui/EventHooks.h"
 #include "platform/ui/FocusMoves.h"
@@ -47,6 +48,7 @@ void copySupplierAndExpiry(const ClientDataSet& lots, ClientDataSet& component) 
 // The focus leaves the panel before it hides, so that hiding it does not pass the focus through other fields.
 void closeLotPanel(TFormCadCaps& form) {
     DM->EstLote.close();
+    form.DBNavigator1->setEnabled(true);
     FocusMoves::trySetFocus(form.DBEditValidadeProdManip);
     form.PainelCompras->hide();
     DialogRoles::of(&form).setCancelButton(form.BotFecharComp);
@@ -111,6 +113,8 @@ void TFormCadCaps::DBEdit5Exit() {
         return;
     }
     lots.findNearest("LOTE", lot);
+    // the record is saved or dropped once a lot is taken or given up, never under the open list
+    DBNavigator1->setEnabled(false);
     DialogRoles::of(this).setCancelButton(BitBtn8);
     DialogRoles::of(this).setDefaultButton(BitBtn1);
     SidePanelParts::showAt(PainelCompras, LotPanelPlace);
@@ -128,8 +132,16 @@ void TFormCadCaps::BitBtn1Click() {
     closeLotPanel(*this);
 }
 
-// The typed lot stays; supplier and expiry do not change.
+// Giving up puts back the lot the field had on entry, so that lot, supplier and expiry always belong together:
+// a typed lot that is not in stock is never stored beside another lot's supplier and expiry.
 void TFormCadCaps::BitBtn8Click() {
+    Field& lot = DM->Componentes.fieldByName("LOTE");
+    if (DM->Componentes.isEditing() && lot.asBytes() != lotOnEntry_) {
+        if (lotOnEntry_.isEmpty())
+            lot.clear();
+        else
+            lot.setAsBytes(lotOnEntry_);
+    }
     closeLotPanel(*this);
 }
 

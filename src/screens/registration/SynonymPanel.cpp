@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DialogRoles.h"
 #include "platform/ui/FocusMoves.h"
 #include "screens/registration/SidePanelParts.h"
 #include "search/FormatComponentName.h"
@@ -128,6 +129,7 @@ void TFormCadCaps::botsinonimosClick() {
     DisableCommandButtons();
     DM->Sinonimos.open();
     SidePanelParts::showAt(PainelSinonimos, SynonymPanelPlace);
+    DialogRoles::of(this).setCancelButton(BotFechSinon); // Esc closes the panel, as it closes the others
     // a component without synonyms gets a blank row to type the first one into
     if (DM->Sinonimos.fieldByName("CODIGO").asBytes() != DM->Componentes.fieldByName("CODIGO").asBytes())
         DM->Sinonimos.append();
@@ -163,5 +165,6 @@ void TFormCadCaps::SaveSynonym() {
 void TFormCadCaps::BotFechSinonClick() {
     DM->Sinonimos.close(); // a row typed but not confirmed is dropped
     PainelSinonimos->hide();
+    DialogRoles::of(this).setCancelButton(BotFecharComp);
     EnableCommandButtons();
 }

@@ -6,11 +6,13 @@
 #include "data/udm.h"
 #include "platform/db/DbError.h"
 #include "platform/messages/MessageBoxes.h"
+#include "platform/messages/SafeHandler.h"
 #include "platform/text/Win1252.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DialogRoles.h"
+#include "platform/ui/FocusMoves.h"
 #include "platform/ui/SafeAction.h"
 #include "session/CurrentUserName.h"
 #include "session/GetWindowsUserName.h"
@@ -42,6 +44,7 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
     buildSearchPanels();
     buildSynonymPanel();
     bindHelpSubjects();
+    bindScreenKeys();
     DialogRoles::of(this).setCancelButton(BotFecharComp);
 }
 
@@ -73,8 +76,34 @@ void TFormCadCaps::showEvent(QShowEvent* event) {
 }
 
 void TFormCadCaps::closeEvent(QCloseEvent* event) {
+    if (!settleOpenEdit()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+// A component still being edited when the window closes is saved as the navigator's post would save it, or
+// dropped; "Cancelar", or a save that did not end the edit (a rule asked, refused or awaits a lot), keeps the
+// window and the edit.
+bool TFormCadCaps::settleOpenEdit() {
+    if (!DM || !DM->Componentes.active() || !DM->Componentes.isEditing())
+        return true;
+    const QString description = DBEdit1->text().trimmed();
+    const QString question = QStringLiteral("Gravar as alterações de %1?")
+                                 .arg(description.isEmpty() ? DBEdit50->text().trimmed() : description);
+    switch (MessageBoxes::current().askYesNoCancel(question)) {
+    case MessageBoxes::Answer::Yes:
+        DBNavigator1->press(DBNavigator::Button::Post); // under the open lot list it cannot: the list is awaited
+        break;
+    case MessageBoxes::Answer::No:
+        SafeHandler::run([] { DM->Componentes.cancel(); });
+        break;
+    case MessageBoxes::Answer::Cancel:
+        return false;
+    }
+    return !DM->Componentes.isEditing();
 }
 
 void TFormCadCaps::FormActivate() {
@@ -200,8 +229,11 @@ void TFormCadCaps::focusDescription() {
     DBEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormCadCaps::setDescriptionWritable(bool writable) {
-    DBEdit1->setReadOnly(!writable);
+void TFormCadCaps::awaitDescription() {
+    descriptionAwaited_ = true;
+    DBEdit1->setReadOnly(false);
+    if (!FocusMoves::trySetFocus(DBEdit1))
+        descriptionAwaited_ = false;
 }
 
 QByteArray TFormCadCaps::descriptionText() const {

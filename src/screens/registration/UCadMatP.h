@@ -47,7 +47,7 @@ public:
     bool mainPanelVisible() const override;
     bool descriptionUsable() const override;
     void focusDescription() override;
-    void setDescriptionWritable(bool writable) override;
+    void awaitDescription() override;
     QByteArray descriptionText() const override;
     void setDescriptionText(const QByteArray& text) override;
     QByteArray codeText() const override;
@@ -129,6 +129,9 @@ public:
 
     // ---- help (HelpSubjects.cpp; the menu item opening the tutorial in HelpMenu.cpp)
     void ManualdeOperao1Click();
+
+    // ---- the screen's keys (ScreenKeys.cpp)
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool& handled);
 
     // ---- controls, by their names on the screen
     QFrame* PainelComponentes = nullptr;
@@ -215,6 +218,9 @@ private:
     void buildSearchPanels();
     void buildSynonymPanel();
     void bindHelpSubjects();
+    void bindScreenKeys();
+    bool focusOnMainFields() const;
+    bool openHelpOfFocus();
 
     // Runs a binding to DM's data sources once DM exists.
     void onDataModule(std::function<void()> binding);
@@ -227,6 +233,7 @@ private:
                                void (TFormCadCaps::*handler)());
     DBEdit* dataField(const char* name, const char* field, const QString& label, int top, int width);
 
+    bool settleOpenEdit();
     void openComponentList();
     void checkDollarRate();
     void loadCategories();
@@ -235,7 +242,7 @@ private:
 
     std::vector<std::function<void()>> dataBindings_;
     bool activated_ = false;
-    bool descriptionAwaited_ = false; // the focus is on its way back to an empty description
+    bool descriptionAwaited_ = false; // the focus is on its way to the description, to be typed into
     QByteArray lotOnEntry_;           // the lot text when the lot field was entered
 };
 

@@ -5,6 +5,7 @@
 #include "platform/messages/SafeHandler.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
+#include "platform/ui/EventHooks.h"
 #include "screens/tutorial/PageNumberLabel.h"
 #include "screens/tutorial/PlacementFileError.h"
 #include "screens/tutorial/TutorialPlacement.h"
@@ -37,8 +38,14 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), beep([] { QApplication::beep(
     colours.setColor(QPalette::Window, colours.color(QPalette::Light)); // the button-highlight colour
     setPalette(colours);
     setAutoFillBackground(true);
-    // No cancel or default button: Esc and Enter never close the window by themselves.
+    // No cancel or default button: Enter never closes the window, Esc closes it as its close box does.
     DialogRoles::of(this);
+    EventHooks::on(this).OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers, bool& handled) {
+        if (key != Qt::Key_Escape || modifiers != Qt::NoModifier)
+            return;
+        handled = true;
+        close();
+    };
     buildTitle();
     buildPageText();
     buildPageButtons();
