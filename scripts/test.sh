@@ -8,11 +8,11 @@ bash scripts/firebird.sh
 
 cmake -S . -B build -DVORLANX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
-# The offscreen tests, then those that need a window manager, on a virtual X desktop of their own; both run
-# whatever the other gives.
+# The offscreen tests, then those that need a window manager (the desktop tests and the everyday flows), on a
+# virtual X desktop of their own; both run whatever the other gives.
 status=0
-ctest --test-dir build --output-on-failure -j2 -LE desktop || status=1
-bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure -L desktop || status=1
+ctest --test-dir build --output-on-failure -j2 -LE 'desktop|flows' || status=1
+bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure -L 'desktop|flows' || status=1
 # two workstation processes on one server database: every change stored or explained
 { cmake --build build -j2 --target stress_workstations && build/bench/stress_workstations 40; } || status=1
 exit "$status"

@@ -60,7 +60,8 @@ void Desktop::drag(QPoint from, QPoint to) {
 }
 
 void Desktop::type(const QString& text) {
-    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("--"), text});
 }
 
 void Desktop::key(const QString& combination) {
