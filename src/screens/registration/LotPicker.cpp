@@ -2,6 +2,7 @@
 #include "UCadMatP.h"
 
 #include "LotExpiry.h"
+#include "LotLegend.h"
 #include "ScreenColours.h"
 #include "SidePanelParts.h"
 
@@ -58,7 +59,7 @@ void TFormCadCaps::buildLotPanel() {
     SidePanelParts::heading(PainelCompras, QStringLiteral("Lotes Existentes"));
 
     GradeCompra = SidePanelParts::named(new DBGrid(PainelCompras), "GradeCompra");
-    GradeCompra->setGeometry(8, 30, 641, 226);
+    GradeCompra->setGeometry(8, 30, 641, 206);
     GradeCompra->setReadOnly(true);
     GradeCompra->setFont(SidePanelParts::arial(12));
     GradeCompra->setColumns({{"LOTE", QStringLiteral("Lote"), 105},
@@ -76,6 +77,7 @@ void TFormCadCaps::buildLotPanel() {
         LotExpiry::paintRow(DM->EstLote, row, selected, background, text);
     };
 
+    LotLegend::build(PainelCompras, QPoint(10, 242));
     SidePanelParts::caption(PainelCompras, QStringLiteral("Tecle  ENTER  para confirmar ou   ESC   para cancelar"),
                             SidePanelParts::Navy, 13, QRect(8, 272, 420, 24));
     BitBtn1 = SidePanelParts::button(PainelCompras, "BitBtn1", QStringLiteral("Enter"), SidePanelParts::Navy,
