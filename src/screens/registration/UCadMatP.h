@@ -110,6 +110,8 @@ public:
     void BitBtn13Click();
     void BotFichaTecClick();
     void BotFecharFTClick();
+    void BotImprimirFTClick();
+    void BotExportarClick();
 
     // ---- name search (NameSearch.cpp)
     void BotPesqcompClick();
@@ -167,10 +169,12 @@ public:
     QFrame* pnlTabelaComp = nullptr;
     DBGrid* GradeComponentes = nullptr;
     QPushButton* BitBtn13 = nullptr;
+    QPushButton* BotExportar = nullptr;
 
     QFrame* PainelFichaTecnica = nullptr;
     DBMemo* DBFichaTec = nullptr;
     QPushButton* BotFecharFT = nullptr;
+    QPushButton* BotImprimirFT = nullptr;
 
     QFrame* PainelCompras = nullptr;
     DBGrid* GradeCompra = nullptr;
