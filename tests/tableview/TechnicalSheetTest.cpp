@@ -1,5 +1,5 @@
 // The technical sheet on a real database: "Salvar" posts the record through the record rules, also when the
-// user changed nothing.
+// user changed nothing; "Imprimir" puts the sheet on a page and stores nothing.
 #include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -9,8 +9,12 @@
 #include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/DialogRoles.h"
+#include "platform/ui/DocumentDialogsAnswers.h"
 
 #include <QFrame>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TechnicalSheetTest : public QObject {
@@ -25,8 +29,14 @@ class TechnicalSheetTest : public QObject {
 private slots:
     void init() {
         screen = std::make_unique<ScreenFixture>();
-        Rows::insert(screen->server(), "COMPONEN", {"CODIGO", "COMPONENTE", "GRUPO", "FICHATECNICA"},
-                     {QByteArray("000001"), QByteArray("CAMOMILA"), QByteArray("FIT"), DbValue::Blob{"Antiga"}});
+        Rows::insert(screen->server(), "COMPONEN",
+                     {"CODIGO", "COMPONENTE", "GRUPO", "FICHATECNICA", "GRUPOF", "UNID", "LOTE", "FORNECEDOR",
+                      "VALIDADE", "VALIDADEPRODMANIP"},
+                     {QByteArray("000001"), QByteArray("CAMOMILA"), QByteArray("FIT"), DbValue::Blob{"Antiga"},
+                      QByteArray("C"), QByteArray("g"), QByteArray("L100"), QByteArray("Flora Viva"),
+                      QDateTime(QDate(2027, 3, 31), QTime(0, 0)), Decimal{3000000000, 8}});
+        Rows::synonym(screen->server(), "Matricaria", "000001");
+        Rows::synonym(screen->server(), "Macela", "000001");
         screen->startLoggedIn();
     }
     void cleanup() { screen.reset(); }
@@ -66,6 +76,49 @@ private slots:
         QCOMPARE(stored("COMPONENTE"), QByteArray("Camomila")); // the whole record went through the rules
         QVERIFY(ScreenState::commandButtonsAre(form(), true));
         QCOMPARE(DialogRoles::of(&form()).cancelButton(), form().BotFecharComp);
+        QVERIFY(screen->messages().shown.isEmpty());
+    }
+
+    // The page shows the record as the sheet shows it, unsaved text included, in Brazilian form whatever the
+    // machine's locale; printing leaves the sheet open for writing and stores nothing.
+    void imprimirPutsTheSheetOnAPage() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the page");
+        form().BotFichaTec->click();
+        QTRY_COMPARE(QApplication::focusWidget(), form().DBFichaTec);
+        form().DBFichaTec->selectAll();
+        Keyboard::type(QStringLiteral("Infusao 5%"));
+        Keyboard::press(Qt::Key_Return);
+        Keyboard::type(QStringLiteral("Uso oral"));
+
+        QTest::mouseClick(form().BotImprimirFT, Qt::LeftButton); // the print dialog cancelled
+        QCOMPARE(screen->dialogs().asked, QStringList{QStringLiteral("print")});
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("ficha.pdf"));
+        QVERIFY(!QFile::exists(pdf));
+
+        screen->dialogs().pdfPath = pdf;
+        Keyboard::press(Qt::Key_I, Qt::AltModifier); // the button's accelerator presses it a moment later
+        QTRY_COMPARE(screen->dialogs().asked.size(), 2);
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished());
+        const QString page = QString::fromUtf8(reader.readAllStandardOutput())
+                                 .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        for (const QString& expected :
+             {QStringLiteral("Ficha Técnica CAMOMILA"), QStringLiteral("Código: 000001"),
+              QStringLiteral("Categoria: C"), QStringLiteral("Unidade: g"), QStringLiteral("Lote: L100"),
+              QStringLiteral("Fornecedor: Flora Viva"), QStringLiteral("Validade da matéria prima: 31/03/2027"),
+              QStringLiteral("Validade após manipulado: 30 dias"), QStringLiteral("Sinônimos: Macela; Matricaria"),
+              QStringLiteral("Infusao 5% Uso oral"), QStringLiteral("Impresso em %1 às").arg(today),
+              QStringLiteral("por ANA")})
+            QVERIFY2(page.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + page));
+
+        QVERIFY(form().PainelFichaTecnica->isVisible());
+        QCOMPARE(DM->Componentes.state(), DataSetState::Edit);
+        QTRY_COMPARE(QApplication::focusWidget(), form().DBFichaTec);
+        QCOMPARE(stored("FICHATECNICA"), QByteArray("Antiga"));
         QVERIFY(screen->messages().shown.isEmpty());
     }
 };

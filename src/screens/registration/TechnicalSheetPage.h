@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QRectF;
+
+// The technical sheet of one component on one A4 page, for the pharmacy's quality records: the component's
+// register, its synonyms, the sheet's text, and when and by whom it was printed, dates in Brazilian form.
+class TechnicalSheetPage {
+public:
+    // What the page shows, each value as the reader must see it.
+    struct Content {
+        QString code;
+        QString description;
+        QString category;
+        QString unit;
+        QString lot;
+        QString supplier;
+        QString expiry;
+        QString shelfLifeDays;
+        QStringList synonyms;
+        QString sheet;
+        QDateTime printedAt;
+        QString user;
+    };
+
+    explicit TechnicalSheetPage(Content content);
+
+    // False when the file cannot be written.
+    bool writePdf(const QString& path) const;
+    // False when the printer cannot be started.
+    bool print(QPrinter& printer) const;
+
+private:
+    bool paintOn(QPagedPaintDevice& device) const;
+    void paint(QPainter& painter, const QRectF& area) const;
+    qreal paintRegister(QPainter& painter, const QRectF& area) const;
+    void paintSheetText(QPainter& painter, const QRectF& area) const;
+    void paintFooter(QPainter& painter, const QRectF& area) const;
+
+    Content content_;
+};
