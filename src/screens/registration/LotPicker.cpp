@@ -9,7 +9,6 @@
 #include "data/Statements.h"
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"
-#include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DialogRoles.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr qsizetype LotWidth = 30;
 const QRect LotPanelPlace(43, 71, 657, 321);
 
 // Opens the stock lots of the component, in lot order.
@@ -86,19 +84,21 @@ void TFormCadCaps::buildLotPanel() {
                                      QRect(549, 266, 100, 36), [this] { BitBtn8Click(); });
     QWidget::setTabOrder(GradeCompra, BitBtn1);
     QWidget::setTabOrder(BitBtn1, BitBtn8);
+    acceptScannedLabels();
 }
 
 void TFormCadCaps::DBEdit5Exit() {
     ScreenColours::paintField(DBEdit5, ScreenColours::windowBackground());
     if (!DBEdit5->isEnabled()) // locked under the focus by a post or cancel: the record is no longer edited
         return;
-    const QByteArray lot = Win1252::fromUnicode(DBEdit5->text()).left(LotWidth);
+    const QByteArray lot = lotInField();
     if (lot.isEmpty() || lot == lotOnEntry_)
         return;
     ClientDataSet& lots = openLotsOf(DM->Componentes.fieldByName("CODIGO").asBytes());
     // an expired first lot declined is offered in the list, with the others
     if (!lots.isEmpty() && lots.fieldByName("LOTE").asBytes() == lot && LotExpiry::confirmTaking(lots)) {
         copySupplierAndExpiry(lots, DM->Componentes);
+        checkScannedExpiry(lots);
         FocusMoves::trySetFocus(DBEditValidadeProdManip);
         lots.close();
         return;
@@ -127,6 +127,7 @@ void TFormCadCaps::BitBtn1Click() {
     }
     DM->Componentes.fieldByName("LOTE").setAsBytes(lots.fieldByName("LOTE").asBytes());
     copySupplierAndExpiry(lots, DM->Componentes);
+    checkScannedExpiry(lots);
     closeLotPanel(*this);
 }
 

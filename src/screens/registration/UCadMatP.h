@@ -3,11 +3,13 @@
 #include "data/RecordScreen.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class ClientDataSet;
 class DBComboBox;
 class DBEdit;
 class DBGrid;
@@ -97,6 +99,11 @@ public:
     void BitBtn1Click();
     void BitBtn8Click();
     void GradeCompraKeyPress(QChar& key);
+
+    // ---- scanned lot labels (ScannedLot.cpp)
+    void acceptScannedLabels();
+    QByteArray lotInField();
+    void checkScannedExpiry(const ClientDataSet& lots);
 
     // ---- suppliers (SupplierPicker.cpp)
     void DBEditFornecedorExit();
@@ -241,6 +248,9 @@ private:
     bool activated_ = false;
     bool descriptionAwaited_ = false; // the focus is on its way back to an empty description
     QByteArray lotOnEntry_;           // the lot text when the lot field was entered
+    QString lotTyped_;                // the lot field's text as typed, before the column cut it
+    QByteArray scannedLot_;           // the lot of the label just scanned, and the label's expiry
+    QDate scannedExpiry_;
 };
 
 extern TFormCadCaps* FormCadCaps;
