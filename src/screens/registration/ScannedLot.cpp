@@ -3,6 +3,8 @@
 // stored is the lot, with the stock lot's supplier and expiry, as for a lot typed by hand.
 #include "UCadMatP.h"
 
+#include "LotExpiry.h"
+
 #include "data/ScannedLotLabel.h"
 #include "data/udm.h"
 #include "platform/db/BrazilianForms.h"
@@ -14,15 +16,6 @@
 namespace {
 constexpr qsizetype LotWidth = 30;
 const QChar GroupSeparatorSymbol(0x241D);
-
-std::optional<QDate> expiryOf(const ClientDataSet& lots) {
-    const DbValue expiry = lots.fieldByName("VALIDADE").value();
-    if (const QDate* day = expiry.get<QDate>())
-        return *day;
-    if (const QDateTime* moment = expiry.get<QDateTime>())
-        return moment->date();
-    return std::nullopt;
-}
 } // namespace
 
 // A label is longer than the lot column, and its group separator (Ctrl+], as readers type FNC1) is no
@@ -68,7 +61,7 @@ QByteArray TFormCadCaps::lotInField() {
 void TFormCadCaps::checkScannedExpiry(const ClientDataSet& lots) {
     if (scannedLot_.isEmpty() || !scannedExpiry_.isValid() || lots.fieldByName("LOTE").asBytes() != scannedLot_)
         return;
-    const std::optional<QDate> stockExpiry = expiryOf(lots);
+    const std::optional<QDate> stockExpiry = LotExpiry::expiryAt(lots, lots.recNo() - 1);
     if (stockExpiry == scannedExpiry_)
         return;
     const QString stock = stockExpiry ? QStringLiteral("o estoque registra %1").arg(BrazilianForms::date(*stockExpiry))
