@@ -26,7 +26,7 @@ class QPushButton;
 // The registration screen, the program's main window: the current component of the list, the button
 // bar, and every side panel, hidden at rest. Each panel's controls and handlers are defined in the file
 // of its panel (LoginPanel, FieldRules, PriceCalculation, LotPicker, SupplierPicker, TableView,
-// TechnicalSheet, HelpSubjects, NameSearch, SynonymPanel).
+// TechnicalSheet, HelpSubjects, NameSearch, SynonymPanel, ScannedLot).
 class TFormCadCaps : public QWidget, public RecordScreen {
     Q_OBJECT
 public:
