@@ -121,6 +121,45 @@ private slots:
         QCOMPARE(stored("FICHATECNICA"), QByteArray("Antiga"));
         QVERIFY(screen->messages().shown.isEmpty());
     }
+
+    // A long text is set smaller to fit the page; one that fits in no size, or a file that cannot be written,
+    // is told, never printed short in silence.
+    void whatDoesNotFitOrCannotBeWrittenIsTold_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("long text set smaller") << 60 << true << QString();
+        QTest::newRow("too long for one page")
+            << 400 << true
+            << QStringLiteral(
+                   "O texto da ficha técnica não coube em uma página.\rFoi impresso somente até o fim da página.");
+        QTest::newRow("file not writable") << 1 << false << QStringLiteral("Não foi possível gravar o arquivo %1.");
+    }
+    void whatDoesNotFitOrCannotBeWrittenIsTold() {
+        QFETCH(int, lines);
+        QFETCH(bool, writable);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(writable ? QStringLiteral("ficha.pdf") : QStringLiteral("no/ficha.pdf"));
+        form().BotFichaTec->click();
+        QStringList text;
+        for (int line = 1; line <= lines; ++line)
+            text << QStringLiteral("Linha %1 da ficha").arg(line);
+        form().DBFichaTec->setPlainText(text.join(QLatin1Char('\n')));
+        screen->dialogs().pdfPath = pdf;
+        QTest::mouseClick(form().BotImprimirFT, Qt::LeftButton);
+        if (told.contains(QLatin1String("%1")))
+            told = told.arg(pdf);
+        QCOMPARE(screen->messages().shown, told.isEmpty() ? QStringList() : QStringList{told});
+        QCOMPARE(QFile::exists(pdf), writable);
+        if (told.isEmpty()) {
+            QProcess reader;
+            reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+            QVERIFY(reader.waitForFinished());
+            // searchable as typed: no ligature stands for the "fi" of "ficha"
+            QVERIFY(reader.readAllStandardOutput().contains(QStringLiteral("Linha %1 da ficha").arg(lines).toUtf8()));
+        }
+    }
 };
 
 QTEST_MAIN(TechnicalSheetTest)

@@ -110,7 +110,12 @@ void TFormCadCaps::BotImprimirFTClick() {
     if (DocumentDialogs::current().choosePrinter(this, printer)) {
         const TechnicalSheetPage page(sheetContent(DBFichaTec->toPlainText()));
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-        if (!(toFile ? page.writePdf(printer.outputFileName()) : page.print(printer)))
+        const TechnicalSheetPage::Outcome outcome =
+            toFile ? page.writePdf(printer.outputFileName()) : page.print(printer);
+        if (outcome == TechnicalSheetPage::Outcome::Cut)
+            MessageBoxes::current().show(QStringLiteral("O texto da ficha técnica não coube em uma página.\r"
+                                                        "Foi impresso somente até o fim da página."));
+        else if (outcome == TechnicalSheetPage::Outcome::Failed)
             MessageBoxes::current().show(
                 toFile ? QStringLiteral("Não foi possível gravar o arquivo %1.").arg(printer.outputFileName())
                        : QStringLiteral("Não foi possível imprimir a ficha técnica."));

@@ -15,6 +15,7 @@ constexpr qreal SmallestSheetPoints = 6;
 QFont pageFont(qreal points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::PreferNoShaping); // no ligatures: the PDF's text is found as it was typed
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -31,28 +32,30 @@ qreal drawWrapped(QPainter& painter, const QRectF& area, const QString& text, co
 
 TechnicalSheetPage::TechnicalSheetPage(Content content) : content_(std::move(content)) {}
 
-bool TechnicalSheetPage::writePdf(const QString& path) const {
+TechnicalSheetPage::Outcome TechnicalSheetPage::writePdf(const QString& path) const {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setTitle(QStringLiteral("Ficha Técnica - %1").arg(content_.description));
     return paintOn(writer);
 }
 
-bool TechnicalSheetPage::print(QPrinter& printer) const {
+TechnicalSheetPage::Outcome TechnicalSheetPage::print(QPrinter& printer) const {
     return paintOn(printer);
 }
 
-bool TechnicalSheetPage::paintOn(QPagedPaintDevice& device) const {
+TechnicalSheetPage::Outcome TechnicalSheetPage::paintOn(QPagedPaintDevice& device) const {
     device.setPageMargins(PageMargins, QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return Outcome::Failed;
     const QSizeF size = device.pageLayout().paintRectPixels(device.logicalDpiY()).size();
-    paint(painter, QRectF(QPointF(), size));
-    return painter.end();
+    const bool whole = paint(painter, QRectF(QPointF(), size));
+    if (!painter.end())
+        return Outcome::Failed;
+    return whole ? Outcome::Whole : Outcome::Cut;
 }
 
-void TechnicalSheetPage::paint(QPainter& painter, const QRectF& area) const {
+bool TechnicalSheetPage::paint(QPainter& painter, const QRectF& area) const {
     painter.setPen(Qt::black);
     const qreal gap = QFontMetricsF(pageFont(10), painter.device()).height();
     qreal top = area.top();
@@ -64,8 +67,10 @@ void TechnicalSheetPage::paint(QPainter& painter, const QRectF& area) const {
     top += paintRegister(painter, QRectF(area.left(), top, area.width(), area.bottom() - top));
     top += gap;
     const qreal footerHeight = 2 * gap;
-    paintSheetText(painter, QRectF(area.left(), top, area.width(), area.bottom() - footerHeight - top));
+    const bool whole =
+        paintSheetText(painter, QRectF(area.left(), top, area.width(), area.bottom() - footerHeight - top));
     paintFooter(painter, QRectF(area.left(), area.bottom() - footerHeight, area.width(), footerHeight));
+    return whole;
 }
 
 // The register, one line per item: its name on the left, its value wrapped on the right.
@@ -94,16 +99,19 @@ qreal TechnicalSheetPage::paintRegister(QPainter& painter, const QRectF& area) c
 }
 
 // The sheet's text fills the rest of the page; a long text is set smaller so that all of it fits.
-void TechnicalSheetPage::paintSheetText(QPainter& painter, const QRectF& area) const {
+bool TechnicalSheetPage::paintSheetText(QPainter& painter, const QRectF& area) const {
     const qreal headingHeight = drawWrapped(painter, area, QStringLiteral("Ficha técnica"), pageFont(12, true));
     const QRectF textArea = area.adjusted(0, headingHeight * 1.3, 0, 0);
-    qreal points = 10;
-    for (; points > SmallestSheetPoints; points -= 0.5) {
+    const auto fitsAt = [&](qreal points) {
         painter.setFont(pageFont(points));
-        if (painter.boundingRect(textArea, Qt::TextWordWrap, content_.sheet).height() <= textArea.height())
-            break;
-    }
+        return painter.boundingRect(textArea, Qt::TextWordWrap, content_.sheet).height() <= textArea.height();
+    };
+    qreal points = 10;
+    while (points > SmallestSheetPoints && !fitsAt(points))
+        points -= 0.5;
+    const bool fits = fitsAt(points);
     drawWrapped(painter, textArea, content_.sheet, pageFont(points));
+    return fits;
 }
 
 void TechnicalSheetPage::paintFooter(QPainter& painter, const QRectF& area) const {

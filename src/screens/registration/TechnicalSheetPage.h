@@ -29,18 +29,21 @@ public:
         QString user;
     };
 
+    // Printed whole; printed with the sheet's text cut at the page's end, even in the smallest letters; not
+    // printed at all (the file cannot be written, the printer cannot be started).
+    enum class Outcome { Whole, Cut, Failed };
+
     explicit TechnicalSheetPage(Content content);
 
-    // False when the file cannot be written.
-    bool writePdf(const QString& path) const;
-    // False when the printer cannot be started.
-    bool print(QPrinter& printer) const;
+    Outcome writePdf(const QString& path) const;
+    Outcome print(QPrinter& printer) const;
 
 private:
-    bool paintOn(QPagedPaintDevice& device) const;
-    void paint(QPainter& painter, const QRectF& area) const;
+    Outcome paintOn(QPagedPaintDevice& device) const;
+    // False when the sheet's text did not fit.
+    bool paint(QPainter& painter, const QRectF& area) const;
     qreal paintRegister(QPainter& painter, const QRectF& area) const;
-    void paintSheetText(QPainter& painter, const QRectF& area) const;
+    bool paintSheetText(QPainter& painter, const QRectF& area) const;
     void paintFooter(QPainter& painter, const QRectF& area) const;
 
     Content content_;
