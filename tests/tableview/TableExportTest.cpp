@@ -1,6 +1,7 @@
 // The component table exported for a spreadsheet set to Portuguese: the file read back holds every column the
 // table shows, in its order, with Brazilian numbers and dates, and texts that survive ';', '"' and line breaks.
 #include "EditingSteps.h"
+#include "Keyboard.h"
 #include "ScreenFixture.h"
 
 #include "data/udm.h"
@@ -16,7 +17,7 @@
 class TableExportTest : public QObject {
     Q_OBJECT
     std::unique_ptr<ScreenFixture> screen;
-    QTemporaryDir folder;
+    std::unique_ptr<QTemporaryDir> folder;
 
     TFormCadCaps& form() { return screen->form(); }
     DBGrid* grid() { return form().GradeComponentes; }
@@ -36,6 +37,7 @@ class TableExportTest : public QObject {
 private slots:
     void init() {
         screen = std::make_unique<ScreenFixture>();
+        folder = std::make_unique<QTemporaryDir>();
         EditingSteps::seedComponent(*screen, "000001", "Alecrim",
                                     {{"CUSTOUNITR", EditingSteps::number("1234.5")},
                                      {"UNID", QByteArray("g")},
@@ -75,8 +77,13 @@ private slots:
         openTableOnRecord(2);
         if (codeMovedFirst)
             grid()->horizontalHeader()->moveSection(1, 0);
-        const QString path = folder.filePath(QStringLiteral("fitoterapicos.csv"));
-        QCOMPARE(exported(path), expected);
+        const QString path = folder->filePath(QStringLiteral("fitoterapicos.csv"));
+        screen->dialogs().saveAs = path;
+        Keyboard::press(Qt::Key_E, Qt::AltModifier); // the button's accelerator presses it a moment later
+        QTRY_VERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
         QCOMPARE(screen->dialogs().suggested, QStringList{QStringLiteral("fitoterapicos.csv")});
         QVERIFY(screen->messages().shown.isEmpty());
         // reading the list moved nothing: the table stays open on its record, ready for the keyboard
@@ -87,13 +94,13 @@ private slots:
 
     void aCancelledOrUnwritableFileIsNoExport() {
         openTableOnRecord(1);
-        const QString path = folder.filePath(QStringLiteral("cancelled.csv"));
+        const QString path = folder->filePath(QStringLiteral("cancelled.csv"));
         screen->dialogs().saveAs.clear();
         QTest::mouseClick(form().BotExportar, Qt::LeftButton);
         QCOMPARE(screen->dialogs().asked.size(), 1);
         QVERIFY(!QFile::exists(path));
         QVERIFY(screen->messages().shown.isEmpty());
-        const QString unwritable = folder.filePath(QStringLiteral("no-such-folder/fitoterapicos.csv"));
+        const QString unwritable = folder->filePath(QStringLiteral("no-such-folder/fitoterapicos.csv"));
         QCOMPARE(exported(unwritable), QByteArray());
         QCOMPARE(screen->messages().shown,
                  QStringList{QStringLiteral("Não foi possível gravar o arquivo %1.").arg(unwritable)});
