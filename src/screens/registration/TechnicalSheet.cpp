@@ -54,6 +54,18 @@ TechnicalSheetPage::Content sheetContent(const QString& sheetText) {
             synonymsOfTheComponent(),     sheetText,
             QDateTime::currentDateTime(), Win1252::toUnicode(CurrentUserName)};
 }
+
+// A page printed whole says nothing; one cut short or not printed is told.
+void tellPrintOutcome(TechnicalSheetPage::Outcome outcome, const QPrinter& printer) {
+    if (outcome == TechnicalSheetPage::Outcome::Cut)
+        MessageBoxes::current().show(QStringLiteral("O texto da ficha técnica não coube em uma página.\r"
+                                                    "Foi impresso somente até o fim da página."));
+    else if (outcome == TechnicalSheetPage::Outcome::Failed)
+        MessageBoxes::current().show(
+            printer.outputFormat() == QPrinter::PdfFormat
+                ? QStringLiteral("Não foi possível gravar o arquivo %1.").arg(printer.outputFileName())
+                : QStringLiteral("Não foi possível imprimir a ficha técnica."));
+}
 } // namespace
 
 void TFormCadCaps::buildTechnicalSheetPanel() {
@@ -110,15 +122,7 @@ void TFormCadCaps::BotImprimirFTClick() {
     if (DocumentDialogs::current().choosePrinter(this, printer)) {
         const TechnicalSheetPage page(sheetContent(DBFichaTec->toPlainText()));
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-        const TechnicalSheetPage::Outcome outcome =
-            toFile ? page.writePdf(printer.outputFileName()) : page.print(printer);
-        if (outcome == TechnicalSheetPage::Outcome::Cut)
-            MessageBoxes::current().show(QStringLiteral("O texto da ficha técnica não coube em uma página.\r"
-                                                        "Foi impresso somente até o fim da página."));
-        else if (outcome == TechnicalSheetPage::Outcome::Failed)
-            MessageBoxes::current().show(
-                toFile ? QStringLiteral("Não foi possível gravar o arquivo %1.").arg(printer.outputFileName())
-                       : QStringLiteral("Não foi possível imprimir a ficha técnica."));
+        tellPrintOutcome(toFile ? page.writePdf(printer.outputFileName()) : page.print(printer), printer);
     }
     FocusMoves::trySetFocus(DBFichaTec);
 }
