@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     firebird3.0-server firebird3.0-utils firebird-dev
     xvfb xauth x11-apps x11-utils imagemagick fonts-dejavu-core
-    openbox xdotool qt6-translations-l10n libqt6sql6-ibase
+    openbox xdotool qt6-translations-l10n libqt6sql6-ibase poppler-utils
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "screens/registration/LotExpiry.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -98,6 +99,29 @@ private slots:
         EditingSteps::press(Qt::Key_Down);
         QTRY_COMPARE(backgroundOf(1), LotExpiry::NearColour);
         QVERIFY(messages().questions.isEmpty());
+    }
+
+    // The legend names each colour in that colour, next to a swatch of it, between the list and its buttons.
+    void theListExplainsItsColours() {
+        startWithLots();
+        typeLot(QStringLiteral("L0"));
+        QTRY_COMPARE(EditingSteps::focusName(), QStringLiteral("GradeCompra"));
+        QWidget* legend = form().PainelCompras->findChild<QWidget*>(QStringLiteral("LegendaLotes"));
+        QVERIFY(legend && legend->isVisible());
+        QVERIFY(legend->geometry().top() >= grid()->geometry().bottom());
+        QVERIFY(legend->geometry().bottom() < form().BitBtn1->geometry().top());
+        QVERIFY(form().PainelCompras->rect().contains(legend->geometry()));
+        QMap<QString, QColor> words;
+        QList<QColor> swatches;
+        for (const QLabel* label : legend->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                swatches << label->palette().color(QPalette::Window);
+            else
+                words.insert(label->text(), label->palette().color(QPalette::WindowText));
+        }
+        QCOMPARE(words.value(QStringLiteral("Lote vencido")), LotExpiry::PastColour);
+        QCOMPARE(words.value(QStringLiteral("Vence em até 30 dias")), LotExpiry::NearColour);
+        QCOMPARE(swatches, (QList<QColor>{LotExpiry::PastColour, LotExpiry::NearColour}));
     }
 
     void anExpiredLotChosenInTheListIsTakenOnlyWhenConfirmed_data() { answers(); }

@@ -8,6 +8,7 @@
 #include "data/udm.h"
 #include "platform/messages/MessageRecorder.h"
 #include "platform/text/AsciiCase.h"
+#include "platform/ui/DocumentDialogsAnswers.h"
 #include "screens/tutorial/UnitDOC.h"
 #include "session/AccessMark.h"
 #include "session/EncodeCredential.h"
@@ -21,6 +22,7 @@ ScreenFixture::ScreenFixture() {
     qputenv("QUINTARA_DRIVE_ROOT", root_.path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     messages_ = &MessageRecorder::installNew();
+    dialogs_ = &DocumentDialogsAnswers::installNew();
     SuiteSettings::instance().reset();
     mainPath_ = TestDatabases::freshCopy(QStringLiteral("main"), root_.path());
     TestDatabases::tutorialAtDriveRoot(root_.path());

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Connection;
+class DocumentDialogsAnswers;
 class MessageRecorder;
 class TDM;
 class TDM2;
@@ -37,6 +38,8 @@ public:
 
     TFormCadCaps& form() const { return *form_; }
     MessageRecorder& messages() const { return *messages_; }
+    // The answers of the save and print dialogs (cancelled until a test sets them).
+    DocumentDialogsAnswers& dialogs() const { return *dialogs_; }
     // An attachment of its own to the main database, as another workstation.
     Connection& server() const { return *server_; }
     const QString& mainPath() const { return mainPath_; }
@@ -49,6 +52,7 @@ private:
     QTemporaryDir root_;
     QString mainPath_;
     MessageRecorder* messages_ = nullptr;
+    DocumentDialogsAnswers* dialogs_ = nullptr;
     std::unique_ptr<Connection> server_;
     std::unique_ptr<TFormCadCaps> form_;
     std::unique_ptr<TDM> dm_;

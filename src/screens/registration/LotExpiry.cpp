@@ -9,8 +9,7 @@
 const QColor LotExpiry::PastColour(255, 0, 0);
 const QColor LotExpiry::NearColour(204, 102, 0);
 
-namespace {
-std::optional<QDate> expiryAt(const ClientDataSet& lots, int row) {
+std::optional<QDate> LotExpiry::expiryAt(const ClientDataSet& lots, int row) {
     if (!lots.active() || row < 0 || row >= lots.recordCount())
         return std::nullopt;
     const DbValue expiry = lots.fieldByName("VALIDADE").valueAt(row);
@@ -21,9 +20,10 @@ std::optional<QDate> expiryAt(const ClientDataSet& lots, int row) {
     return std::nullopt;
 }
 
+namespace {
 // A lot without an expiry (or no lot) is taken as valid: nothing is known against it.
 LotExpiry::State stateAt(const ClientDataSet& lots, int row) {
-    const std::optional<QDate> expiry = expiryAt(lots, row);
+    const std::optional<QDate> expiry = LotExpiry::expiryAt(lots, row);
     return expiry ? LotExpiry::of(*expiry, QDate::currentDate()) : LotExpiry::State::Valid;
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDate>
 
+#include <optional>
+
 class ClientDataSet;
 
 // How near its expiry a stock lot is. Raw material past its expiry must not go into compounding, and the
@@ -16,6 +18,8 @@ public:
     static constexpr int NearDays = 30;
 
     static State of(const QDate& expiry, const QDate& today);
+    // The expiry of the lot in that row of the list, if it has one.
+    static std::optional<QDate> expiryAt(const ClientDataSet& lots, int row);
     // The lot list's row colours: red for an expired lot, orange for one near its expiry.
     static void paintRow(const ClientDataSet& lots, int row, bool selected, QColor& background, QColor& text);
     // True unless the current lot has expired and the user does not want it.

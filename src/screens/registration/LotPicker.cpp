@@ -2,13 +2,13 @@
 #include "UCadMatP.h"
 
 #include "LotExpiry.h"
+#include "LotLegend.h"
 #include "ScreenColours.h"
 #include "SidePanelParts.h"
 
 #include "data/Statements.h"
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"
-#include "platform/text/Win1252.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
@@ -20,7 +20,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr qsizetype LotWidth = 30;
 const QRect LotPanelPlace(43, 71, 657, 321);
 
 // Opens the stock lots of the component, in lot order.
@@ -60,7 +59,7 @@ void TFormCadCaps::buildLotPanel() {
     SidePanelParts::heading(PainelCompras, QStringLiteral("Lotes Existentes"));
 
     GradeCompra = SidePanelParts::named(new DBGrid(PainelCompras), "GradeCompra");
-    GradeCompra->setGeometry(8, 30, 641, 226);
+    GradeCompra->setGeometry(8, 30, 641, 206);
     GradeCompra->setReadOnly(true);
     GradeCompra->setFont(SidePanelParts::arial(12));
     GradeCompra->setColumns({{"LOTE", QStringLiteral("Lote"), 105},
@@ -78,6 +77,7 @@ void TFormCadCaps::buildLotPanel() {
         LotExpiry::paintRow(DM->EstLote, row, selected, background, text);
     };
 
+    LotLegend::build(PainelCompras, QPoint(10, 242));
     SidePanelParts::caption(PainelCompras, QStringLiteral("Tecle  ENTER  para confirmar ou   ESC   para cancelar"),
                             SidePanelParts::Navy, 13, QRect(8, 272, 420, 24));
     BitBtn1 = SidePanelParts::button(PainelCompras, "BitBtn1", QStringLiteral("Enter"), SidePanelParts::Navy,
@@ -86,19 +86,21 @@ void TFormCadCaps::buildLotPanel() {
                                      QRect(549, 266, 100, 36), [this] { BitBtn8Click(); });
     QWidget::setTabOrder(GradeCompra, BitBtn1);
     QWidget::setTabOrder(BitBtn1, BitBtn8);
+    acceptScannedLabels();
 }
 
 void TFormCadCaps::DBEdit5Exit() {
     ScreenColours::paintField(DBEdit5, ScreenColours::windowBackground());
     if (!DBEdit5->isEnabled()) // locked under the focus by a post or cancel: the record is no longer edited
         return;
-    const QByteArray lot = Win1252::fromUnicode(DBEdit5->text()).left(LotWidth);
+    const QByteArray lot = lotInField();
     if (lot.isEmpty() || lot == lotOnEntry_)
         return;
     ClientDataSet& lots = openLotsOf(DM->Componentes.fieldByName("CODIGO").asBytes());
     // an expired first lot declined is offered in the list, with the others
     if (!lots.isEmpty() && lots.fieldByName("LOTE").asBytes() == lot && LotExpiry::confirmTaking(lots)) {
         copySupplierAndExpiry(lots, DM->Componentes);
+        checkScannedExpiry(lots);
         FocusMoves::trySetFocus(DBEditValidadeProdManip);
         lots.close();
         return;
@@ -129,6 +131,7 @@ void TFormCadCaps::BitBtn1Click() {
     }
     DM->Componentes.fieldByName("LOTE").setAsBytes(lots.fieldByName("LOTE").asBytes());
     copySupplierAndExpiry(lots, DM->Componentes);
+    checkScannedExpiry(lots);
     closeLotPanel(*this);
 }
 

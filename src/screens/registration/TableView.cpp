@@ -5,10 +5,13 @@
 #include "SidePanelParts.h"
 
 #include "data/udm.h"
+#include "platform/messages/MessageBoxes.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/DocumentDialogs.h"
 #include "platform/ui/FocusMoves.h"
+#include "platform/ui/GridCsv.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -46,7 +49,9 @@ void TFormCadCaps::buildTablePanel() {
                                   {"VALIDADE", QStringLiteral("Validade"), 64}});
     GradeComponentes->OnDrawColumnCell = GradeComponentesDrawColumnCell;
     BitBtn13 = Parts::button(pnlTabelaComp, "BitBtn13", QStringLiteral("&Fechar Tabela de Fitoterápicos"),
-                             Parts::Maroon, QRect(9, 448, 750, 38), [this] { BitBtn13Click(); });
+                             Parts::Maroon, QRect(9, 448, 620, 38), [this] { BitBtn13Click(); });
+    BotExportar = Parts::button(pnlTabelaComp, "BotExportar", QStringLiteral("&Exportar"), Parts::Navy,
+                                QRect(635, 448, 124, 38), [this] { BotExportarClick(); });
     onDataModule([this] { GradeComponentes->setDataSource(&DM->DS_Componentes); });
 }
 
@@ -64,4 +69,14 @@ void TFormCadCaps::BitBtn13Click() {
     DBNavigator1->setEnabled(true);
     pnlTabelaComp->hide();
     FocusMoves::trySetFocus(DBEdit1);
+}
+
+// The list as it is on the server and in the grid, for a spreadsheet: exporting reads, it never writes back.
+void TFormCadCaps::BotExportarClick() {
+    const QString path = DocumentDialogs::current().saveFileName(
+        this, QStringLiteral("Exportar Tabela de Fitoterápicos"), QStringLiteral("fitoterapicos.csv"),
+        QStringLiteral("Planilha CSV (*.csv)"));
+    if (!path.isEmpty() && !GridCsv::write(*GradeComponentes, path))
+        MessageBoxes::current().show(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+    FocusMoves::trySetFocus(GradeComponentes);
 }

@@ -3,11 +3,13 @@
 #include "data/RecordScreen.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+class ClientDataSet;
 class DBComboBox;
 class DBEdit;
 class DBGrid;
@@ -24,7 +26,7 @@ class QPushButton;
 // The registration screen, the program's main window: the current component of the list, the button
 // bar, and every side panel, hidden at rest. Each panel's controls and handlers are defined in the file
 // of its panel (LoginPanel, FieldRules, PriceCalculation, LotPicker, SupplierPicker, TableView,
-// TechnicalSheet, HelpSubjects, NameSearch, SynonymPanel).
+// TechnicalSheet, HelpSubjects, NameSearch, SynonymPanel, ScannedLot).
 class TFormCadCaps : public QWidget, public RecordScreen {
     Q_OBJECT
 public:
@@ -98,6 +100,11 @@ public:
     void BitBtn8Click();
     void GradeCompraKeyPress(QChar& key);
 
+    // ---- scanned lot labels (ScannedLot.cpp)
+    void acceptScannedLabels();
+    QByteArray lotInField();
+    void checkScannedExpiry(const ClientDataSet& lots);
+
     // ---- suppliers (SupplierPicker.cpp)
     void DBEditFornecedorExit();
     void DBGridPesqFornecKeyPress(QChar& key);
@@ -110,6 +117,8 @@ public:
     void BitBtn13Click();
     void BotFichaTecClick();
     void BotFecharFTClick();
+    void BotImprimirFTClick();
+    void BotExportarClick();
 
     // ---- name search (NameSearch.cpp)
     void BotPesqcompClick();
@@ -170,10 +179,12 @@ public:
     QFrame* pnlTabelaComp = nullptr;
     DBGrid* GradeComponentes = nullptr;
     QPushButton* BitBtn13 = nullptr;
+    QPushButton* BotExportar = nullptr;
 
     QFrame* PainelFichaTecnica = nullptr;
     DBMemo* DBFichaTec = nullptr;
     QPushButton* BotFecharFT = nullptr;
+    QPushButton* BotImprimirFT = nullptr;
 
     QFrame* PainelCompras = nullptr;
     DBGrid* GradeCompra = nullptr;
@@ -244,6 +255,9 @@ private:
     bool activated_ = false;
     bool descriptionAwaited_ = false; // the focus is on its way to the description, to be typed into
     QByteArray lotOnEntry_;           // the lot text when the lot field was entered
+    QString lotTyped_;                // the lot field's text as typed, before the column cut it
+    QByteArray scannedLot_;           // the lot of the label just scanned, and the label's expiry
+    QDate scannedExpiry_;
 };
 
 extern TFormCadCaps* FormCadCaps;

@@ -1,0 +1,21 @@
+#include "DocumentDialogs.h"
+
+#include "QtDocumentDialogs.h"
+
+namespace {
+std::unique_ptr<DocumentDialogs>& installedService() {
+    static std::unique_ptr<DocumentDialogs> service;
+    return service;
+}
+} // namespace
+
+DocumentDialogs& DocumentDialogs::current() {
+    std::unique_ptr<DocumentDialogs>& service = installedService();
+    if (!service)
+        service = std::make_unique<QtDocumentDialogs>();
+    return *service;
+}
+
+void DocumentDialogs::install(std::unique_ptr<DocumentDialogs> service) {
+    installedService() = std::move(service);
+}
