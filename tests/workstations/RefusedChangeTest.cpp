@@ -1,10 +1,12 @@
 // Two workstations on one server database: every change the server refuses is explained at once and never
 // holds back another; a change that could not reach the server stays pending until it is stored.
+#include "FreezingProxy.h"
 #include "Rows.h"
 #include "TestConnection.h"
 #include "TestDatabases.h"
 #include "Workstation.h"
 
+#include "platform/db/CallDeadline.h"
 #include "platform/messages/MessageRecorder.h"
 #include "platform/messages/SafeHandler.h"
 
@@ -30,7 +32,10 @@ class RefusedChangeTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        CallDeadline::setLimit(std::chrono::milliseconds(1000));
+    }
     void cleanupTestCase() { TestDatabases::dropServerCopies(); }
     void init() {
         messages = &MessageRecorder::installNew();
@@ -161,6 +166,39 @@ private slots:
         QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO order by 1"),
                  (QList<QByteArray>{"Boldo do chile 000001", "Macela 000002"}));
         QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
+    void aServerThatStopsAnsweringNeverFreezesTheWorkstation() {
+        FreezingProxy proxy;
+        Workstation far(proxy.through(location));
+        DM = &far.dm;
+        far.dm.Componentes.open();
+        far.dm.Componentes.insert();
+        far.dm.Componentes.fieldByName("COMPONENTE").setAsBytes("Camomila");
+        const ClientDataSet::Event apply = far.dm.Componentes.AfterPost;
+        far.dm.Componentes.AfterPost = [&](ClientDataSet& rows) {
+            proxy.freeze();
+            apply(rows);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        SafeHandler::run([&] { far.dm.Componentes.post(); });
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        far.dm.Componentes.AfterPost = apply;
+        QCOMPARE(messages->exceptions, QStringList());
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(messages->shown.first().startsWith(QStringLiteral("A conexão com o servidor foi perdida: a inclusão "
+                                                                   "do componente 000002 - Camomila")),
+                 qPrintable(messages->shown.first()));
+        QCOMPARE(far.dm.Componentes.changeCount(), 1);
+        // browsing goes on without the server, and the next save once it answers sends both
+        clock.restart();
+        SafeHandler::run([&] { far.dm.Componentes.first(); });
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        proxy.thaw();
+        QCOMPARE(far.add("Alecrim"), QByteArray("000003"));
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Camomila", "000003 Alecrim"}));
+        QCOMPARE(far.dm.Componentes.changeCount(), 0);
     }
 
     void browsingWithTheConnectionGoneSpeaksPortugueseAndTheNextActionReconnects() {

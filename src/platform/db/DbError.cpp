@@ -63,3 +63,12 @@ DbError DbError::rowMissing() {
 DbError DbError::valueTooLarge(const QString& message) {
     return DbError(message, {NumericOutOfRange});
 }
+
+DbError DbError::connectionLost() {
+    return DbError(QStringLiteral("Connection lost to database"), {NetworkError});
+}
+
+DbError DbError::noAnswer(std::chrono::milliseconds limit) {
+    return DbError(QStringLiteral("The server did not answer within %1 s").arg(double(limit.count()) / 1000.0),
+                   {NetworkError});
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     static DbError rowMissing();
     // A number refused before it reaches the server because its column cannot hold it.
     static DbError valueTooLarge(const QString& message);
+    // A call on an attachment already known dead, which is never sent.
+    static DbError connectionLost();
+    // A call the server did not answer within the limit; its connection was closed.
+    static DbError noAnswer(std::chrono::milliseconds limit);
 
 private:
     QString message_;
