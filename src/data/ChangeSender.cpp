@@ -36,6 +36,25 @@ bool ChangeSender::send(int maxErrors) {
     return rows_.changeCount() == 0;
 }
 
+void ChangeSender::sendKeepingRefused() {
+    bool reconnected = false;
+    for (bool again = true; again;) {
+        rows_.applyUpdates(-1);
+        again = false;
+        for (int index = 0; index < rows_.changeCount(); ++index) {
+            const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
+            if (!change.refusedBy)
+                continue;
+            if (change.refusedBy->isConnectionLost() && !reconnected) {
+                reconnected = again = true;
+                break;
+            }
+            again = recode(index) || again;
+        }
+    }
+    tellRecoded();
+}
+
 bool ChangeSender::recode(int index) {
     const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
     if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolation())
@@ -45,8 +64,11 @@ bool ChangeSender::recode(int index) {
         return false;
     if (recoding.tries++ == 0)
         recoding.firstKey = rows_.changeValue(change, keyField_).toText();
+    const QByteArray oldKey = rows_.changeValue(change, keyField_).toText();
     recoding.key = newKey_();
     rows_.setChangeValue(index, keyField_, recoding.key);
+    if (onRecoded)
+        onRecoded(oldKey, recoding.key);
     recoding.row = describe_(rows_, change);
     return true;
 }

@@ -5,6 +5,8 @@ QString RefusalReason::of(const DbError& error, ChangeLog::Kind kind) {
         return QStringLiteral("a conexão com o servidor foi perdida.");
     if (error.isUniqueViolation())
         return QStringLiteral("o código já foi usado por outra estação.");
+    if (error.isLinkedRowMissing())
+        return QStringLiteral("o componente foi excluído por outra estação.");
     if (error.isRowMissing())
         return QStringLiteral("o registro foi excluído ou alterado por outra estação.");
     if (error.isLockConflict())

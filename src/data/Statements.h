@@ -6,7 +6,10 @@
 // quote is matched literally; '%' and '_' in a search prefix stay wildcards.
 class Statements {
 public:
+    // One row per table that holds component codes: its greatest code in text order.
     static BoundSql greatestCode();
+    // Finds the component and keeps it from being deleted until the transaction ends.
+    static BoundSql lockComponent(const QByteArray& code);
     static BoundSql synonymsOf(const QByteArray& code);
     static BoundSql deleteSynonymsOf(const QByteArray& code);
     static BoundSql deleteNamelessSynonyms();

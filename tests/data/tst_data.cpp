@@ -141,9 +141,32 @@ private slots:
         dm->Componentes.cancel();
     }
 
-    void nextCodeReadsTheTopOfTheDescendingIndexOfCodes() {
+    // A code left behind in synonyms or stock lots would hand them to the new component.
+    void nextCodeIsAboveEveryCodeLeftInSynonymsAndLots_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("synonym") << QByteArray("SINONIMO");
+        QTest::newRow("stock lot") << QByteArray("ESTLOTE");
+    }
+    void nextCodeIsAboveEveryCodeLeftInSynonymsAndLots() {
+        QFETCH(QByteArray, table);
+        Rows::component(*other, "000003", "Boldo");
+        if (table == "SINONIMO")
+            Rows::synonym(*other, "Macela", "000007");
+        else
+            Rows::insert(*other, "ESTLOTE", {"LOTE", "FORNECEDOR", "CODIGO", "LABORATORIO"},
+                         {QByteArray("L1"), QByteArray("Ervas"), QByteArray("000007"), QByteArray("Lab")});
+        dm->Componentes.open();
+        dm->Componentes.insert();
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000008"));
+        dm->Componentes.cancel();
+    }
+
+    void nextCodeReadsTheTopOfTheDescendingIndexesOfCodes() {
         Statement greatest(dm->sqlcon1, Statements::greatestCode().sql);
-        QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
+        const QByteArray plan = greatest.plan();
+        for (const char* index : {"(COMPONEN ORDER COMPONEN_CODIGO_DESC)", "(SINONIMO ORDER SINONIMO_CODIGO_DESC)",
+                                  "(ESTLOTE ORDER ESTLOTE_CODIGO_DESC)"})
+            QVERIFY2(plan.contains(index), plan.constData());
     }
 
     void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {

@@ -201,6 +201,83 @@ private slots:
         QCOMPARE(far.dm.Componentes.changeCount(), 0);
     }
 
+    // The connection goes after the rules that read the server and before the change is sent.
+    void dropBeforeSending(ClientDataSet::Event& rule, const std::function<void()>& change) {
+        const ClientDataSet::Event send = rule;
+        rule = [&](ClientDataSet& rows) {
+            dropConnections();
+            send(rows);
+        };
+        change();
+        rule = send;
+    }
+
+    void aComponentAndItsSynonymsAreDeletedAllOrNothing() {
+        Rows::synonym(*server, "Boldo do chile", "000001");
+        server->executeImmediate("create exception SYNONYM_KEPT 'Sinonimo em uso'");
+        server->executeImmediate("create trigger KEEP_SYNONYMS for SINONIMO before delete as begin "
+                                 "exception SYNONYM_KEPT; end");
+        SafeHandler::run([&] { mine->remove("000001"); });
+        QCOMPARE(messages->exceptions, QStringList());
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(messages->shown.first().startsWith(QStringLiteral("Não foi possível gravar a exclusão do componente "
+                                                                   "000001 - Boldo: o servidor recusou a exclusão.")),
+                 qPrintable(messages->shown.first()));
+        QCOMPARE(stored(), QList<QByteArray>{"000001 Boldo"});
+        QCOMPARE(stored("select APELIDO from SINONIMO"), QList<QByteArray>{"Boldo do chile"});
+    }
+
+    void aSynonymOfAComponentDeletedElsewhereIsRefused() {
+        Rows::component(*server, "000002", "Camomila");
+        mine->dm.Componentes.refresh();
+        QVERIFY(mine->dm.Componentes.locate("CODIGO", QByteArray("000002")));
+        theirs->dm.Componentes.refresh();
+        theirs->remove("000002");
+        mine->addSynonym("Macela");
+        QCOMPARE(messages->shown, QStringList{QStringLiteral("Não foi possível gravar a inclusão do sinônimo "
+                                                             "\"Macela\" do componente 000002: o componente foi "
+                                                             "excluído por outra estação.")});
+        QCOMPARE(stored("select APELIDO from SINONIMO"), QList<QByteArray>());
+        QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
+    void aDeleteStoredAtCloseTakesItsSynonyms() {
+        Rows::synonym(*server, "Boldo do chile", "000001");
+        dropBeforeSending(mine->dm.Componentes.AfterDelete, [&] { mine->remove("000001"); });
+        QCOMPARE(mine->dm.Componentes.changeCount(), 1);
+        mine.reset();
+        QCOMPARE(stored(), QList<QByteArray>());
+        QCOMPARE(stored("select APELIDO from SINONIMO"), QList<QByteArray>());
+    }
+
+    void aRecodedInsertTakesItsPendingSynonyms() {
+        dropBeforeSending(mine->dm.Componentes.AfterPost, [&] { mine->add("Camomila"); });
+        mine->dm.Sinonimos.append();
+        mine->dm.Sinonimos.fieldByName("APELIDO").setAsBytes("Macela");
+        mine->dm.Sinonimos.fieldByName("GRUPO").setAsBytes("FIT");
+        dropBeforeSending(mine->dm.Sinonimos.AfterPost, [&] { mine->dm.Sinonimos.post(); });
+        Rows::component(*server, "000002", "Alecrim"); // another workstation takes the code
+        QCOMPARE(mine->add("Erva doce"), QByteArray("000003"));
+        mine.reset();
+        QCOMPARE(stored(),
+                 (QList<QByteArray>{"000001 Boldo", "000002 Alecrim", "000003 Erva doce", "000004 Camomila"}));
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO"), QList<QByteArray>{"Macela 000004"});
+    }
+
+    // The close re-codes a pending insert whose code was taken, and tries once more after a stale attachment.
+    void closeStoresAPendingInsertWhoseCodeWasTaken() {
+        dropBeforeSending(mine->dm.Componentes.AfterPost, [&] { mine->add("Camomila"); });
+        Rows::component(*server, "000002", "Alecrim");
+        QCOMPARE(mine->dm.NextComponentCode(), 2); // attached again
+        dropConnections();
+        messages->shown.clear();
+        mine.reset();
+        QCOMPARE(messages->shown, QStringList{QStringLiteral("O código 000002 já foi usado por outra estação; por "
+                                                             "isso a inclusão do componente 000003 - Camomila foi "
+                                                             "gravada com o código 000003.")});
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Alecrim", "000003 Camomila"}));
+    }
+
     void browsingWithTheConnectionGoneSpeaksPortugueseAndTheNextActionReconnects() {
         dropConnections();
         SafeHandler::run([&] { mine->dm.Componentes.refresh(); });

@@ -22,6 +22,7 @@ constexpr long NumericOutOfRange = 335544779L;
 constexpr long NotNullViolation = 335544347L;
 // Not a client code: the write-back's own, for a key that finds no row.
 constexpr long RowNotFound = -1L;
+constexpr long LinkedRowNotFound = -2L;
 } // namespace
 
 DbError::DbError(const QString& message, std::vector<long> codes, int sqlCode)
@@ -71,4 +72,12 @@ DbError DbError::connectionLost() {
 DbError DbError::noAnswer(std::chrono::milliseconds limit) {
     return DbError(QStringLiteral("The server did not answer within %1 s").arg(double(limit.count()) / 1000.0),
                    {NetworkError});
+}
+
+DbError DbError::linkedRowMissing() {
+    return DbError(QStringLiteral("The row this change belongs to no longer exists"), {LinkedRowNotFound});
+}
+
+bool DbError::isLinkedRowMissing() const {
+    return has(LinkedRowNotFound);
 }

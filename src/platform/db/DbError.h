@@ -29,6 +29,9 @@ public:
 
     // What a write-back raises when its key finds no row: deleted or re-keyed by another user.
     static DbError rowMissing();
+    // A change refused because a row it belongs to is gone (the component of a synonym).
+    static DbError linkedRowMissing();
+    bool isLinkedRowMissing() const;
     // A number refused before it reaches the server because its column cannot hold it.
     static DbError valueTooLarge(const QString& message);
     // A call on an attachment already known dead, which is never sent.

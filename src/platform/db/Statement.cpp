@@ -19,6 +19,25 @@ qint64 Statement::execute(Transaction& transaction, const std::vector<DbValue>& 
     });
 }
 
+bool Statement::findsRow(Transaction& transaction, const std::vector<DbValue>& params) {
+    IStatement* statement = connection_.prepared(sql_);
+    ParameterMessage input(statement, params, transaction);
+    IMessageMetadata* output =
+        FirebirdApi::call([&](ThrowStatusWrapper* status) { return statement->getOutputMetadata(status); });
+    const std::unique_ptr<IMessageMetadata, void (*)(IMessageMetadata*)> releaseOutput(
+        output, [](IMessageMetadata* metadata) { metadata->release(); });
+    std::vector<unsigned char> row(
+        FirebirdApi::call([&](ThrowStatusWrapper* status) { return std::size_t(output->getMessageLength(status)); }));
+    auto cursor = std::make_unique<Cursor>(ServerCall::run(connection_,
+                                                           [&](ThrowStatusWrapper* status) {
+                                                               return statement->openCursor(
+                                                                   status, transaction.handle(), input.metadata(),
+                                                                   input.buffer(), output, 0);
+                                                           }),
+                                           RecordLayout(), transaction, nullptr);
+    return cursor->fetch(row.data(), nullptr);
+}
+
 RecordLayout Statement::layout(const std::vector<FieldDef>& fields) {
     return RecordLayout::forStatement(connection_.prepared(sql_), fields);
 }
