@@ -2,7 +2,10 @@
 // insert and post, then edits some of the other's components and deletes some of its own, so that edits meet
 // rows the other has just deleted. Prints what was stored, re-coded, refused with a message and lost; lost
 // must be 0 and stored + explained must be 2N. Usage: stress_workstations [N]   (default 1000)
+// With --storm [SECONDS] (default 180) the server drops a workstation's attachments at random every 0.2-0.6 s
+// while both insert, edit, delete and add synonyms.
 #include "Rows.h"
+#include "Storm.h"
 #include "TestConnection.h"
 #include "TestDatabases.h"
 
@@ -249,6 +252,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QStringList args = application.arguments();
+    if (args.size() == 5 && args[1] == QStringLiteral("--storm-workstation"))
+        return Storm::workstation(args[2], args[3].at(0).toLatin1(), args[4].toInt());
+    if (args.size() > 1 && args[1] == QStringLiteral("--storm"))
+        return Storm::run(args.size() > 2 ? args[2].toInt() : 180);
     if (args.size() == 6 && args[1] == QStringLiteral("--workstation"))
         return workstation(args[2], args[3].at(0).toLatin1(), args[4].at(0).toLatin1(), args[5].toInt());
     return run(args.size() > 1 ? args[1].toInt() : 1000);

@@ -16,6 +16,9 @@ constexpr long AttachmentShutdown = 335544856L;
 constexpr long DatabaseShutdown = 335544528L;
 constexpr long ConnectionLost = 335544648L;
 constexpr long LostDbConnection = 335544741L;
+constexpr long ConnectRejected = 335544421L;
+constexpr long NetConnectError = 335544722L;
+constexpr long NetConnectListenError = 335544723L;
 constexpr long ArithmeticException = 335544321L;
 constexpr long StringTruncation = 335544914L;
 constexpr long NumericOutOfRange = 335544779L;
@@ -42,7 +45,8 @@ bool DbError::isLockConflict() const {
 
 bool DbError::isConnectionLost() const {
     return has(NetworkError) || has(NetReadError) || has(NetWriteError) || has(AttachmentShutdown) ||
-           has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection);
+           has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection) || has(ConnectRejected) ||
+           has(NetConnectError) || has(NetConnectListenError);
 }
 
 bool DbError::isValueTooLarge() const {
