@@ -1,5 +1,6 @@
 #include "Storm.h"
 
+#include "FreezingProxy.h"
 #include "Rows.h"
 #include "TestConnection.h"
 #include "TestDatabases.h"
@@ -35,7 +36,7 @@ void say(const QByteArray& line) {
 struct Doings {
     // inserted: every insert posted, to be found stored, deleted or named in a message; failed: an insert that
     // never reached the list, the user told at once. synonyms: "text=component".
-    QByteArrayList inserted, failed, edited, deleted, synonyms;
+    QByteArrayList inserted, failed, edited, deleted, deleteTried, synonyms;
     int actions = 0;
     qint64 slowestMs = 0;
     int frozen = 0;
@@ -92,6 +93,7 @@ public:
         say("failed " + doings_.failed.join('|'));
         say("edited " + doings_.edited.join('|'));
         say("deleted " + doings_.deleted.join('|'));
+        say("deletetried " + doings_.deleteTried.join('|'));
         say("synonyms " + doings_.synonyms.join('|'));
         for (const QStringList* texts : {&messages_.shown, &messages_.exceptions})
             for (const QString& text : *texts)
@@ -145,6 +147,7 @@ private:
             if (!pickRow(true))
                 return nullptr;
             subject = rows().fieldByName("COMPONENTE").asBytes();
+            doings_.deleteTried << subject;
             rows().deleteRecord();
             return &doings_.deleted;
         }
@@ -243,11 +246,6 @@ bool onServer(const QSet<QByteArray>& names, const QByteArray& name) {
     return names.contains(name) || names.contains(name + " editado");
 }
 
-// Drops every attachment of one workstation's process, from an attachment of its own.
-int dropAttachments(Connection& admin, qint64 pid) {
-    return int(admin.execute("delete from MON$ATTACHMENTS where MON$REMOTE_PID = " + QByteArray::number(pid) +
-                             " and MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-}
 } // namespace
 
 int Storm::workstation(const QString& location, char station, int seconds) {
@@ -271,13 +269,17 @@ int Storm::run(int seconds) {
     const QString location = TestDatabases::freshServerCopy(QStringLiteral("main"));
     auto admin = TestConnection::to(location);
     Rows::component(*admin, "000001", "Boldo");
+    // Each workstation reaches the server through a relay of its own, whose connections are cut at random: the
+    // server sees the workstation go as when its network drops. (Ending attachments from the server's monitoring
+    // tables, under this load, brings the server itself down now and then.)
+    FreezingProxy networks[2];
     QProcess stations[2];
     const char names[2] = {'a', 'b'};
     for (int s = 0; s < 2; ++s) {
         stations[s].setProcessChannelMode(QProcess::ForwardedErrorChannel);
         stations[s].start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--storm-workstation"), location, QString(QLatin1Char(names[s])),
-                           QString::number(seconds)});
+                          {QStringLiteral("--storm-workstation"), networks[s].through(location),
+                           QString(QLatin1Char(names[s])), QString::number(seconds)});
         stations[s].waitForStarted();
         if (readLine(stations[s], 60000) != "ready") {
             std::printf("workstation %c did not start\nFAILED\n", names[s]);
@@ -294,12 +296,8 @@ int Storm::run(int seconds) {
     int drops = 0, attachmentsDropped = 0;
     while (clock.elapsed() < qint64(seconds) * 1000) {
         QThread::msleep(200 + random.bounded(401));
-        try {
-            attachmentsDropped += dropAttachments(*admin, stations[random.bounded(2)].processId());
-            ++drops;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "storm: a drop failed: %s\n", error.what());
-        }
+        attachmentsDropped += networks[random.bounded(2)].cut();
+        ++drops;
     }
     Told told[2];
     int frozen = 0;
@@ -344,12 +342,14 @@ int Storm::run(int seconds) {
             ++inserted;
             if (onServer(components, name))
                 ++insertsStored;
-            else if (deleted.contains(name))
+            else if (mine.list("deletetried").contains(name))
                 ++insertsDeleted;
             else if (mine.mentions(name))
                 ++insertsExplained;
-            else
+            else {
                 ++insertsLost;
+                std::printf("  lost insert (%c): %s\n", names[s], name.constData());
+            }
         }
         for (const QByteArray& name : mine.list("edited")) {
             ++edits;
@@ -368,7 +368,7 @@ int Storm::run(int seconds) {
         }
     }
     const int lost = insertsLost + editsLost + deletesLost + synonymsLost;
-    std::printf("storm: %d s, two workstations, %d drops (%d attachments ended), call limit %lld ms\n", seconds, drops,
+    std::printf("storm: %d s, two workstations, %d drops (%d connections cut), call limit %lld ms\n", seconds, drops,
                 attachmentsDropped, static_cast<long long>(CallLimit.count()));
     std::printf("actions: %d, slowest %lld ms, frozen %d (over %lld ms, or no answer after the storm)\n", actions,
                 static_cast<long long>(slowest), frozen, static_cast<long long>(FrozenAfterMs));

@@ -51,6 +51,13 @@ void FreezingProxy::thaw() {
     frozen_ = false;
 }
 
+int FreezingProxy::cut() {
+    std::lock_guard lock(mutex_);
+    const int count = int(pairs_.size());
+    closeAll();
+    return count;
+}
+
 void FreezingProxy::closeAll() {
     for (const auto& [client, server] : pairs_) {
         close(client);
@@ -88,6 +95,7 @@ void FreezingProxy::run() {
     Clock::time_point frozenSince;
     bool wasFrozen = false;
     while (!stop_) {
+        std::unique_lock lock(mutex_);
         const bool frozen = frozen_;
         if (frozen && !wasFrozen)
             frozenSince = Clock::now();
@@ -100,8 +108,12 @@ void FreezingProxy::run() {
                 watched.push_back({client, POLLIN, 0});
                 watched.push_back({server, POLLIN, 0});
             }
+        lock.unlock();
         if (poll(watched.data(), nfds_t(watched.size()), 20) <= 0)
             continue;
+        lock.lock();
+        if (watched.size() > 1 && watched.size() != 1 + 2 * pairs_.size())
+            continue; // cut meanwhile
         if (watched[0].revents & POLLIN)
             accept();
         for (std::size_t i = 1; i < watched.size(); i += 2) {

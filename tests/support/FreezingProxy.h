@@ -21,6 +21,8 @@ public:
     QString through(const QString& location) const;
     void freeze();
     void thaw();
+    // Closes every connection through it, as a network that drops; returns how many it closed.
+    int cut();
 
 private:
     void run();
@@ -34,6 +36,7 @@ private:
     int port_ = 0;
     std::atomic<bool> frozen_{false};
     std::atomic<bool> stop_{false};
+    std::mutex mutex_;                       // over the connections, between the relay's thread and cut()
     std::vector<std::pair<int, int>> pairs_; // client side, server side
     std::thread thread_;
 };
