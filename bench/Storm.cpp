@@ -353,7 +353,10 @@ int Storm::run(int seconds) {
         }
         for (const QByteArray& name : mine.list("edited")) {
             ++edits;
-            editsLost += components.contains(name) && !mine.mentions(name) ? 1 : 0;
+            if (components.contains(name) && !mine.mentions(name)) {
+                ++editsLost;
+                std::printf("  lost edit (%c): %s\n", names[s], name.constData());
+            }
         }
         for (const QByteArray& name : deleted) {
             ++deletes;
@@ -363,8 +366,10 @@ int Storm::run(int seconds) {
             ++synonymsAdded;
             const QByteArray text = entry.left(entry.indexOf('='));
             const QByteArray component = entry.mid(entry.indexOf('=') + 1);
-            synonymsLost +=
-                !synonyms.contains(text) && onServer(components, component) && !mine.mentions('"' + text + '"') ? 1 : 0;
+            if (!synonyms.contains(text) && onServer(components, component) && !mine.mentions('"' + text + '"')) {
+                ++synonymsLost;
+                std::printf("  lost synonym (%c): %s\n", names[s], entry.constData());
+            }
         }
     }
     const int lost = insertsLost + editsLost + deletesLost + synonymsLost;

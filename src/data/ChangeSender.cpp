@@ -24,8 +24,8 @@ bool ChangeSender::send(int maxErrors) {
         if (change.refusedBy->isConnectionLost()) {
             MessageBoxes::current().show(
                 QStringLiteral("A conexão com o servidor foi perdida: %1 %2 ainda não foi gravada. Ela fica guardada "
-                               "e será gravada assim que o servidor responder de novo; a próxima ação conecta outra "
-                               "vez.")
+                               "e será enviada de novo na próxima gravação ou exclusão, ou ao fechar a tela; a "
+                               "próxima ação conecta outra vez.")
                     .arg(RefusalReason::action(change.kind), describe_(rows_, change)));
             break;
         }
@@ -57,7 +57,7 @@ void ChangeSender::sendKeepingRefused() {
 
 bool ChangeSender::recode(int index) {
     const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
-    if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolation())
+    if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolationOf(keyField_))
         return false;
     Recoding& recoding = recoded_[change.row];
     if (recoding.tries == RecodeTries)

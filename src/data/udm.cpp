@@ -329,6 +329,7 @@ void TDM::ComponentesBeforeClose(ClientDataSet&) {
     } catch (const std::exception&) {
         // the close goes on; what is still refused is reported below
     }
+    SendPendingPages();
     const QString refused = RefusedComponentsMessage();
     if (!refused.isEmpty())
         MessageBoxes::current().show(refused);
@@ -349,10 +350,26 @@ QString TDM::RefusedComponentsMessage() const {
     for (const auto& change : Sinonimos.changeLog().changes())
         lines << QStringLiteral("%1 - sinônimo \"%2\": %3")
                      .arg(text(Sinonimos, change, "CODIGO"), text(Sinonimos, change, "APELIDO"), reasonOf(change));
+    for (const auto& change : Tutorial.changeLog().changes())
+        lines << QStringLiteral("ajuda - página %1 do assunto \"%2\": %3")
+                     .arg(text(Tutorial, change, "PAGINA"), text(Tutorial, change, "ASSUNTO"), reasonOf(change));
     if (lines.isEmpty())
         return {};
     return QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r") +
            lines.join(QLatin1Char('\r'));
+}
+
+// A help page posted while its database could not be reached waits in the closed page list; the program's end
+// is its last chance.
+void TDM::SendPendingPages() {
+    if (Tutorial.changeCount() == 0)
+        return;
+    try {
+        Tutorial.open();
+        ChangeSender(Tutorial, describePage).sendKeepingRefused();
+    } catch (const std::exception&) {
+        // what is still pending is reported with the components
+    }
 }
 
 void TDM::SinonimosAfterInsert(ClientDataSet& rows) {

@@ -105,6 +105,8 @@ public:
     // Sends the component list's pending changes, re-coding an insert whose code was taken; true when none is
     // left pending.
     bool SendPendingComponents();
+    // Sends the help pages still pending, at the program's end.
+    void SendPendingPages();
     // A pending component re-coded takes its pending synonyms along.
     void RecodePendingSynonyms(const QByteArray& oldCode, const QByteArray& newCode);
     Provider::Linked ComponentLinkedStatements(const ChangeLog::Change& change) const;

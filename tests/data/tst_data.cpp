@@ -369,6 +369,28 @@ private slots:
         QCOMPARE(dm->Tutorial.fieldByName("TEXTO").asBytes(), QByteArray("Texto da ajuda"));
     }
 
+    void aHelpPagePendingAtTheEndIsStored() {
+        const QString tutorial = TestDatabases::freshCopy(QStringLiteral("tutorial"), folder.path());
+        dm->SQLConnection1.setParam(QStringLiteral("Database"), tutorial);
+        auto& messages = MessageRecorder::installNew();
+        const BoundSql pages = Statements::tutorialPages("NAVEGADOR");
+        dm->SQLDS_Tutorial.setCommandText(pages.sql, pages.params);
+        dm->Tutorial.open();
+        dm->Tutorial.append();
+        dm->Tutorial.fieldByName("ASSUNTO").setAsBytes("NAVEGADOR");
+        dm->Tutorial.fieldByName("PAGINA").setAsInteger(1);
+        dm->Tutorial.fieldByName("TEXTO").setAsBytes("Texto da ajuda");
+        auto pagesFile = TestConnection::to(tutorial);
+        pagesFile->execute("delete from mon$attachments where mon$attachment_id <> current_connection");
+        dm->Tutorial.post();
+        QCOMPARE(messages.shown.size(), 1); // the page could not reach its database
+        dm->Tutorial.close();               // the help window closes
+        dm->Componentes.open();
+        dm->Componentes.close(); // and the program ends
+        QCOMPARE(Rows::single(*pagesFile, "select TEXTO from TUTORIAL where PAGINA = 1"), QByteArray("Texto da ajuda"));
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
     void aMissingOrDamagedTutorialDatabaseIsNamed_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("missing") << QByteArray();

@@ -105,6 +105,20 @@ private slots:
         QCOMPARE(shown.size(), left.size());
     }
 
+    // Only a taken code is re-coded; another unique value is refused at once, named as it is.
+    void aDuplicateValueOtherThanTheCodeIsNotRecoded() {
+        server->executeImmediate("create unique index UNIQUE_NAMES on COMPONEN (COMPONENTE)");
+        Rows::component(*server, "000002", "Alecrim");
+        mine->add("Alecrim");
+        QCOMPARE(messages->shown.size(), 1);
+        QVERIFY2(messages->shown.first().startsWith(QStringLiteral(
+                     "Não foi possível gravar a inclusão do componente 000003 - Alecrim: já existe outro registro com "
+                     "o mesmo valor num campo que não pode se repetir.")),
+                 qPrintable(messages->shown.first()));
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Alecrim"}));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 0);
+    }
+
     void aRefusedDeleteBringsTheComponentBack() {
         server->executeImmediate("create exception IN_USE 'Componente em uso'");
         server->executeImmediate("create trigger KEEP_USED for COMPONEN before delete as begin "

@@ -39,6 +39,12 @@ bool DbError::isUniqueViolation() const {
     return has(UniqueKeyViolation) || has(NoDuplicates);
 }
 
+// The server names the key's columns and values: Problematic key value is ("CODIGO" = '000002').
+bool DbError::isUniqueViolationOf(const QByteArray& column) const {
+    return isUniqueViolation() &&
+           message_.contains(QLatin1Char('"') + QString::fromLatin1(column) + QStringLiteral("\" ="));
+}
+
 bool DbError::isLockConflict() const {
     return has(LockConflict) || has(Deadlock) || has(UpdateConflict);
 }

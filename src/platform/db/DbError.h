@@ -18,6 +18,8 @@ public:
     bool has(long code) const;
 
     bool isUniqueViolation() const;
+    // A unique key refused because of the value of this column.
+    bool isUniqueViolationOf(const QByteArray& column) const;
     bool isLockConflict() const;
     bool isConnectionLost() const;
     // A text longer than its column or a number out of its column's range.
