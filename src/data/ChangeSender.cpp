@@ -59,6 +59,11 @@ bool ChangeSender::recode(int index) {
     const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
     if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolationOf(keyField_))
         return false;
+    if (change.maybeStored && alreadyStored && alreadyStored(change)) {
+        recoded_.erase(change.row);
+        rows_.acceptChange(index); // its own earlier send took the key: stored once, not twice
+        return true;
+    }
     Recoding& recoding = recoded_[change.row];
     if (recoding.tries == RecodeTries)
         return false;

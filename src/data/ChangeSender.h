@@ -19,6 +19,8 @@ public:
     ChangeSender(ClientDataSet& rows, Describe describe);
     void recodeDuplicates(const QByteArray& keyField, NewKey newKey);
 
+    // Whether the server already holds this insert, as sent by an apply whose answer was lost.
+    std::function<bool(const ChangeLog::Change&)> alreadyStored;
     // Told each time a pending insert is given a new key.
     std::function<void(const QByteArray& oldKey, const QByteArray& newKey)> onRecoded;
 

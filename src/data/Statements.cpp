@@ -28,6 +28,10 @@ BoundSql Statements::deleteNamelessSynonyms() {
     return {"Delete from Sinonimo where Apelido is null", {}};
 }
 
+BoundSql Statements::componentWithCode(const QByteArray& code) {
+    return {"select COMPONENTE, GRUPO from COMPONEN where CODIGO = ?", {code}};
+}
+
 BoundSql Statements::componentNamed(const QByteArray& name) {
     return {"Select Componente from Componen where Componente = ?", {name}};
 }

@@ -14,6 +14,7 @@ public:
     static BoundSql deleteSynonymsOf(const QByteArray& code);
     static BoundSql deleteNamelessSynonyms();
     static BoundSql componentNamed(const QByteArray& name);
+    static BoundSql componentWithCode(const QByteArray& code);
     // Other components than the code whose description is the name but for case and accents.
     static BoundSql componentsNamedAlike(const QByteArray& name, const QByteArray& code);
     static BoundSql componentsStartingWith(const QByteArray& prefix);

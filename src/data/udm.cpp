@@ -297,7 +297,19 @@ ChangeSender TDM::componentSender() {
     sender.onRecoded = [this](const QByteArray& oldCode, const QByteArray& newCode) {
         RecodePendingSynonyms(oldCode, newCode);
     };
+    sender.alreadyStored = [this](const ChangeLog::Change& change) { return ComponentAlreadyStored(change); };
     return sender;
+}
+
+// The row under the code is this insert's own when it holds the same description and group.
+bool TDM::ComponentAlreadyStored(const ChangeLog::Change& change) {
+    SQLQuery1.close();
+    const BoundSql bound = Statements::componentWithCode(Componentes.changeValue(change, "CODIGO").toText());
+    SQLQuery1.setSql(bound.sql, bound.params);
+    SQLQuery1.open();
+    return !SQLQuery1.isEmpty() &&
+           SQLQuery1.fieldByName("COMPONENTE").asBytes() == Componentes.changeValue(change, "COMPONENTE").toText() &&
+           SQLQuery1.fieldByName("GRUPO").asBytes() == Componentes.changeValue(change, "GRUPO").toText();
 }
 
 // The re-read that shows what other workstations changed runs in the background once every change is stored

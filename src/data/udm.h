@@ -109,6 +109,7 @@ public:
     void SendPendingPages();
     // A pending component re-coded takes its pending synonyms along.
     void RecodePendingSynonyms(const QByteArray& oldCode, const QByteArray& newCode);
+    bool ComponentAlreadyStored(const ChangeLog::Change& change);
     Provider::Linked ComponentLinkedStatements(const ChangeLog::Change& change) const;
     Provider::Linked SynonymLinkedStatements(const ChangeLog::Change& change) const;
     void SinonimosAfterInsert(ClientDataSet& dataSet);

@@ -163,6 +163,17 @@ private slots:
         QCOMPARE(messages->shown.size(), 1);
     }
 
+    // The connection may drop after the server committed: the answer is lost, the row is there all the same.
+    void anInsertWhoseCommitReachedTheServerIsNotStoredTwice() {
+        dropBeforeSending(mine->dm.Componentes.AfterPost, [&] { mine->add("Camomila"); });
+        Rows::component(*server, "000002", "Camomila"); // what the lost commit stored
+        messages->shown.clear();
+        QCOMPARE(mine->add("Alecrim"), QByteArray("000003"));
+        QCOMPARE(messages->shown, QStringList());
+        QCOMPARE(stored(), (QList<QByteArray>{"000001 Boldo", "000002 Camomila", "000003 Alecrim"}));
+        QCOMPARE(mine->dm.Componentes.changeCount(), 0);
+    }
+
     void aSynonymSavedWithTheConnectionDownSurvivesMovingAndIsStoredLater() {
         Rows::component(*server, "000002", "Camomila");
         mine->dm.Componentes.refresh();

@@ -102,8 +102,11 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
         transaction->commit();
     } catch (const DbError& error) {
         // the transaction could not start, commit or roll back: nothing of this apply reached the server
-        if (error.isConnectionLost() || connectionLost)
+        if (error.isConnectionLost() || connectionLost) {
             connection.forgetAttachment();
+            for (auto& change : changes)
+                change.maybeStored = true;
+        }
         for (auto& change : changes)
             if (!change.refusedBy)
                 refuse(change, error);
