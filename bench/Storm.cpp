@@ -319,6 +319,9 @@ int Storm::run(int seconds) {
     const int orphans = Rows::single(*admin, "select count(*) from SINONIMO s where not exists (select 1 from "
                                              "COMPONEN c where c.CODIGO = s.CODIGO)")
                             .toInt();
+    const int twice = Rows::single(*admin, "select count(*) from (select COMPONENTE from COMPONEN group by "
+                                           "COMPONENTE having count(*) > 1)")
+                          .toInt();
     int actions = 0, pending = 0, englishTold = 0, messages = 0;
     qint64 slowest = 0;
     int insertsFailed = 0;
@@ -382,8 +385,9 @@ int Storm::run(int seconds) {
                 inserted, insertsStored, insertsDeleted, insertsExplained, insertsLost, insertsFailed);
     std::printf("edits told done: %d, lost %d; deletes told done: %d, lost %d; synonyms told stored: %d, lost %d\n",
                 edits, editsLost, deletes, deletesLost, synonymsAdded, synonymsLost);
-    std::printf("messages: %d, not in Portuguese %d; orphan synonyms %d; still pending after close %d\n", messages,
-                englishTold, orphans, pending);
+    std::printf("messages: %d, not in Portuguese %d; orphan synonyms %d; components stored twice %d; still pending "
+                "after close %d\n",
+                messages, englishTold, orphans, twice, pending);
     QSet<QString> kinds; // one example of each kind of message
     for (int s = 0; s < 2; ++s)
         for (const QByteArray& message : told[s].messages)
@@ -393,7 +397,7 @@ int Storm::run(int seconds) {
                 kinds << kind;
                 std::printf("  %c: %s\n", names[s], message.left(240).constData());
             }
-    const bool sound = frozen == 0 && lost == 0 && orphans == 0 && englishTold == 0;
+    const bool sound = frozen == 0 && lost == 0 && orphans == 0 && twice == 0 && englishTold == 0;
     std::printf("%s\n", sound ? "OK" : "FAILED");
     admin.reset();
     TestDatabases::dropServerCopies();

@@ -335,8 +335,8 @@ void TDM::ComponentesAfterScroll(ClientDataSet&) {
 
 void TDM::ComponentesBeforeClose(ClientDataSet&) {
     try {
-        componentSender().sendKeepingRefused(); // each refused change keeps its own reason
-        if (Sinonimos.active())
+        componentSender().sendKeepingRefused();                   // each refused change keeps its own reason
+        if (Sinonimos.active() && Componentes.changeCount() == 0) // else a synonym may lack its component yet
             ChangeSender(Sinonimos, describeSynonym).sendKeepingRefused();
     } catch (const std::exception&) {
         // the close goes on; what is still refused is reported below
