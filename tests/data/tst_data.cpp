@@ -347,6 +347,16 @@ private slots:
         QCOMPARE(Rows::single(*other, "select UNID from COMPONEN"), QByteArray("caps."));
     }
 
+    void aSynonymWiderOnTheServerThanItsFieldIsDeleted() {
+        other->executeImmediate("alter table SINONIMO alter APELIDO type varchar(60)");
+        Rows::component(*other, "000001", "Boldo");
+        Rows::synonym(*other, QByteArray(50, 'x'), "000001");
+        dm->Componentes.open();
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray(40, 'x'));
+        dm->Sinonimos.deleteRecord();
+        QCOMPARE(Rows::single(*other, "select count(*) from SINONIMO"), QByteArray("0"));
+    }
+
     void theEmptyHelpSubjectTellsWhyItsPageIsNotStored() {
         dm->SQLConnection1.setParam(QStringLiteral("Database"),
                                     TestDatabases::freshCopy(QStringLiteral("tutorial"), folder.path()));

@@ -88,6 +88,13 @@ QByteArray RecordCodec::readText(const ColumnSlot& slot, const std::uint8_t* rec
                       std::min<unsigned>(length, slot.capacity));
 }
 
+QByteArray RecordCodec::readWholeText(const ColumnSlot& slot, const std::uint8_t* record) {
+    if (isNull(slot, record))
+        return {};
+    const auto length = load<std::uint16_t>(record + slot.offset);
+    return QByteArray(reinterpret_cast<const char*>(record + slot.offset + 2), length);
+}
+
 bool RecordCodec::textEquals(const ColumnSlot& slot, const std::uint8_t* record, const QByteArray& text) {
     if (isNull(slot, record))
         return false;
