@@ -335,13 +335,13 @@ void TDM::ComponentesAfterScroll(ClientDataSet&) {
 
 void TDM::ComponentesBeforeClose(ClientDataSet&) {
     try {
-        componentSender().sendKeepingRefused();                   // each refused change keeps its own reason
-        if (Sinonimos.active() && Componentes.changeCount() == 0) // else a synonym may lack its component yet
-            ChangeSender(Sinonimos, describeSynonym).sendKeepingRefused();
+        componentSender().sendKeepingRefused(); // each refused change keeps its own reason
     } catch (const std::exception&) {
         // the close goes on; what is still refused is reported below
     }
-    SendPendingPages();
+    if (Componentes.changeCount() == 0) // else a synonym may lack its component yet
+        SendPendingAtEnd(Sinonimos, describeSynonym);
+    SendPendingAtEnd(Tutorial, describePage);
     const QString refused = RefusedComponentsMessage();
     if (!refused.isEmpty())
         MessageBoxes::current().show(refused);
@@ -371,14 +371,14 @@ QString TDM::RefusedComponentsMessage() const {
            lines.join(QLatin1Char('\r'));
 }
 
-// A help page posted while its database could not be reached waits in the closed page list; the program's end
-// is its last chance.
-void TDM::SendPendingPages() {
-    if (Tutorial.changeCount() == 0)
+// A synonym or help page posted while the server could not be reached may wait in a list closed since (its
+// panel or window closed); the program's end is its last chance.
+void TDM::SendPendingAtEnd(ClientDataSet& rows, const ChangeSender::Describe& describe) {
+    if (rows.changeCount() == 0)
         return;
     try {
-        Tutorial.open();
-        ChangeSender(Tutorial, describePage).sendKeepingRefused();
+        rows.open();
+        ChangeSender(rows, describe).sendKeepingRefused();
     } catch (const std::exception&) {
         // what is still pending is reported with the components
     }

@@ -105,8 +105,8 @@ public:
     // Sends the component list's pending changes, re-coding an insert whose code was taken; true when none is
     // left pending.
     bool SendPendingComponents();
-    // Sends the help pages still pending, at the program's end.
-    void SendPendingPages();
+    // Sends what a list still holds pending, at the program's end, opening it again when it was closed.
+    void SendPendingAtEnd(ClientDataSet& rows, const ChangeSender::Describe& describe);
     // A pending component re-coded takes its pending synonyms along.
     void RecodePendingSynonyms(const QByteArray& oldCode, const QByteArray& newCode);
     bool ComponentAlreadyStored(const ChangeLog::Change& change);

@@ -174,6 +174,19 @@ private slots:
         QCOMPARE(mine->dm.Componentes.changeCount(), 0);
     }
 
+    // The synonym panel closed with a synonym still pending: the end of the program stores it.
+    void aSynonymPendingInAClosedListIsStoredAtTheEnd() {
+        mine->dm.Sinonimos.append();
+        mine->dm.Sinonimos.fieldByName("APELIDO").setAsBytes("Boldo do chile");
+        mine->dm.Sinonimos.fieldByName("GRUPO").setAsBytes("FIT");
+        dropBeforeSending(mine->dm.Sinonimos.AfterPost, [&] { mine->dm.Sinonimos.post(); });
+        mine->dm.Sinonimos.close();
+        messages->shown.clear();
+        mine.reset();
+        QCOMPARE(messages->shown, QStringList());
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO"), QList<QByteArray>{"Boldo do chile 000001"});
+    }
+
     void aSynonymSavedWithTheConnectionDownSurvivesMovingAndIsStoredLater() {
         Rows::component(*server, "000002", "Camomila");
         mine->dm.Componentes.refresh();
