@@ -1,6 +1,7 @@
 #include "Storm.h"
 
 #include "FreezingProxy.h"
+#include "MessageSamples.h"
 #include "Rows.h"
 #include "TestConnection.h"
 #include "TestDatabases.h"
@@ -16,7 +17,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <cstdio>
 #include <iostream>
@@ -388,15 +389,7 @@ int Storm::run(int seconds) {
     std::printf("messages: %d, not in Portuguese %d; orphan synonyms %d; components stored twice %d; still pending "
                 "after close %d\n",
                 messages, englishTold, orphans, twice, pending);
-    QSet<QString> kinds; // one example of each kind of message
-    for (int s = 0; s < 2; ++s)
-        for (const QByteArray& message : told[s].messages)
-            if (const QString kind =
-                    QString::fromUtf8(message.left(48)).remove(QRegularExpression(QStringLiteral("[0-9]")));
-                !kinds.contains(kind)) {
-                kinds << kind;
-                std::printf("  %c: %s\n", names[s], message.left(240).constData());
-            }
+    printMessageSamples({told[0].messages, told[1].messages}, {names[0], names[1]});
     const bool sound = frozen == 0 && lost == 0 && orphans == 0 && twice == 0 && englishTold == 0;
     std::printf("%s\n", sound ? "OK" : "FAILED");
     admin.reset();

@@ -4,6 +4,7 @@
 // must be 0 and stored + explained must be 2N. Usage: stress_workstations [N]   (default 1000)
 // With --storm [SECONDS] (default 180) the server drops a workstation's attachments at random every 0.2-0.6 s
 // while both insert, edit, delete and add synonyms.
+#include "MessageSamples.h"
 #include "Rows.h"
 #include "Storm.h"
 #include "TestConnection.h"
@@ -234,13 +235,7 @@ int run(int count) {
     std::printf("edits and deletes: done %d, refused with a message %d, row already gone %d, lost %d; still "
                 "pending %d\n",
                 changesDone, changesRefused, changesGone, changeLost, pending);
-    QSet<QByteArray> kinds; // one example of each kind of message
-    for (int s = 0; s < 2; ++s)
-        for (const QByteArray& message : reports[s].messages)
-            if (!kinds.contains(message.left(45))) {
-                kinds << message.left(45);
-                std::printf("  %c: %s\n", names[s], message.constData());
-            }
+    printMessageSamples({reports[0].messages, reports[1].messages}, {names[0], names[1]});
     const bool sound = lost == 0 && changeLost == 0 && pending == 0 && stored + refused == 2 * count;
     std::printf("%s\n", sound ? "OK" : "FAILED");
     TestDatabases::dropServerCopies();
