@@ -8,10 +8,10 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-#include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <pwd.h>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,10 +65,15 @@ void fillComponents(Connection& connection, int rows) {
     transaction->commit();
 }
 
-void giveToServer(const QString& path) {
-    if (const passwd* account = getpwnam("firebird"))
-        if (chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) != 0)
-            std::perror("chown");
+// The folder outlives the run, so that the filled databases are reused; a link or a folder of another user
+// planted under its name is refused rather than handed to the server.
+void makeFolder() {
+    const QByteArray path = BenchDatabase::folder();
+    struct stat status {};
+    if (mkdir(path.constData(), 0700) != 0 &&
+        (lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid()))
+        throw std::runtime_error("refusing " + path.toStdString() + ": not a folder of this user");
+    TestDatabases::giveToServer(QString::fromLatin1(path));
 }
 
 // Named after the schema too: a changed schema script gives new files.
@@ -95,8 +100,7 @@ QByteArray BenchDatabase::componentCode(int row) {
 }
 
 QString BenchDatabase::prepare(int rows, bool onServer) {
-    QDir().mkpath(QString::fromLatin1(folder()));
-    giveToServer(QString::fromLatin1(folder()));
+    makeFolder();
     const QString embedded = fileFor(rows, "embedded");
     if (!QFile::exists(embedded)) {
         std::fprintf(stderr, "filling %d components...\n", rows);
@@ -110,7 +114,7 @@ QString BenchDatabase::prepare(int rows, bool onServer) {
     const QString server = fileFor(rows, "server");
     if (!QFile::exists(server)) {
         QFile::copy(embedded, server);
-        giveToServer(server);
+        TestDatabases::giveToServer(server);
     }
     return QStringLiteral("localhost:") + server;
 }

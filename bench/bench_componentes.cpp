@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 int Repeats = 5;
@@ -235,9 +236,9 @@ int main(int argc, char** argv) {
     if (probe >= 0)
         return probe;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray runtime = "/tmp/vorlanx-bench-runtime";
-    QDir().mkpath(QString::fromLatin1(runtime));
-    QFile::setPermissions(QString::fromLatin1(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QByteArray runtime = "/tmp/vorlanx-bench-runtime-XXXXXX"; // made anew, owner only
+    if (!mkdtemp(runtime.data()))
+        return 1;
     qputenv("XDG_RUNTIME_DIR", runtime);
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -2,7 +2,11 @@
 // insert and post, then edits some of the other's components and deletes some of its own, so that edits meet
 // rows the other has just deleted. Prints what was stored, re-coded, refused with a message and lost; lost
 // must be 0 and stored + explained must be 2N. Usage: stress_workstations [N]   (default 1000)
+// With --storm [SECONDS] (default 180) the server drops a workstation's attachments at random every 0.2-0.6 s
+// while both insert, edit, delete and add synonyms.
+#include "MessageSamples.h"
 #include "Rows.h"
+#include "Storm.h"
 #include "TestConnection.h"
 #include "TestDatabases.h"
 
@@ -231,13 +235,7 @@ int run(int count) {
     std::printf("edits and deletes: done %d, refused with a message %d, row already gone %d, lost %d; still "
                 "pending %d\n",
                 changesDone, changesRefused, changesGone, changeLost, pending);
-    QSet<QByteArray> kinds; // one example of each kind of message
-    for (int s = 0; s < 2; ++s)
-        for (const QByteArray& message : reports[s].messages)
-            if (!kinds.contains(message.left(45))) {
-                kinds << message.left(45);
-                std::printf("  %c: %s\n", names[s], message.constData());
-            }
+    printMessageSamples({reports[0].messages, reports[1].messages}, {names[0], names[1]});
     const bool sound = lost == 0 && changeLost == 0 && pending == 0 && stored + refused == 2 * count;
     std::printf("%s\n", sound ? "OK" : "FAILED");
     TestDatabases::dropServerCopies();
@@ -249,6 +247,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     const QStringList args = application.arguments();
+    if (args.size() == 5 && args[1] == QStringLiteral("--storm-workstation"))
+        return Storm::workstation(args[2], args[3].at(0).toLatin1(), args[4].toInt());
+    if (args.size() > 1 && args[1] == QStringLiteral("--storm"))
+        return Storm::run(args.size() > 2 ? args[2].toInt() : 180);
     if (args.size() == 6 && args[1] == QStringLiteral("--workstation"))
         return workstation(args[2], args[3].at(0).toLatin1(), args[4].at(0).toLatin1(), args[5].toInt());
     return run(args.size() > 1 ? args[1].toInt() : 1000);

@@ -33,9 +33,11 @@ export DEBIAN_FRONTEND=noninteractive
 echo "firebird3.0-server shared/firebird/enabled boolean true" | debconf-set-selections
 echo "firebird3.0-server shared/firebird/sysdba_password/first_install password masterkey" | debconf-set-selections
 apt-get update -qq || { echo "install-deps: apt-get update failed" >&2; exit 1; }
-if ! apt-get install -y -qq --no-install-recommends "${missing[@]}" >/tmp/install-deps.log 2>&1; then
-    echo "install-deps: apt-get install failed; last lines of /tmp/install-deps.log:" >&2
-    tail -n 30 /tmp/install-deps.log >&2
+log=$(mktemp /tmp/install-deps.XXXXXX.log)
+if ! apt-get install -y -qq --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    echo "install-deps: apt-get install failed; last lines of $log:" >&2
+    tail -n 30 "$log" >&2
     exit 1
 fi
+rm -f "$log"
 echo "install-deps: done"

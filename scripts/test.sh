@@ -15,4 +15,6 @@ ctest --test-dir build --output-on-failure -j2 -LE 'desktop|flows' || status=1
 bash scripts/desktop-session.sh ctest --test-dir build --output-on-failure -L 'desktop|flows' || status=1
 # two workstation processes on one server database: every change stored or explained
 { cmake --build build -j2 --target stress_workstations && build/bench/stress_workstations 40; } || status=1
+# the same while their network drops at random: nothing frozen, lost or orphaned
+build/bench/stress_workstations --storm 20 || status=1
 exit "$status"

@@ -24,8 +24,8 @@ bool ChangeSender::send(int maxErrors) {
         if (change.refusedBy->isConnectionLost()) {
             MessageBoxes::current().show(
                 QStringLiteral("A conexão com o servidor foi perdida: %1 %2 ainda não foi gravada. Ela fica guardada "
-                               "e será gravada assim que o servidor responder de novo; a próxima ação conecta outra "
-                               "vez.")
+                               "e será enviada de novo na próxima gravação ou exclusão, ou ao fechar a tela; a "
+                               "próxima ação conecta outra vez.")
                     .arg(RefusalReason::action(change.kind), describe_(rows_, change)));
             break;
         }
@@ -36,17 +36,44 @@ bool ChangeSender::send(int maxErrors) {
     return rows_.changeCount() == 0;
 }
 
+void ChangeSender::sendKeepingRefused() {
+    bool reconnected = false;
+    for (bool again = true; again;) {
+        rows_.applyUpdates(-1);
+        again = false;
+        for (int index = 0; index < rows_.changeCount(); ++index) {
+            const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
+            if (!change.refusedBy)
+                continue;
+            if (change.refusedBy->isConnectionLost() && !reconnected) {
+                reconnected = again = true;
+                break;
+            }
+            again = recode(index) || again;
+        }
+    }
+    tellRecoded();
+}
+
 bool ChangeSender::recode(int index) {
     const ChangeLog::Change& change = rows_.changeLog().changes()[std::size_t(index)];
-    if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolation())
+    if (!newKey_ || change.kind != ChangeLog::Kind::Insert || !change.refusedBy->isUniqueViolationOf(keyField_))
         return false;
+    if (change.maybeStored && alreadyStored && alreadyStored(change)) {
+        recoded_.erase(change.row);
+        rows_.acceptChange(index); // its own earlier send took the key: stored once, not twice
+        return true;
+    }
     Recoding& recoding = recoded_[change.row];
     if (recoding.tries == RecodeTries)
         return false;
     if (recoding.tries++ == 0)
         recoding.firstKey = rows_.changeValue(change, keyField_).toText();
+    const QByteArray oldKey = rows_.changeValue(change, keyField_).toText();
     recoding.key = newKey_();
     rows_.setChangeValue(index, keyField_, recoding.key);
+    if (onRecoded)
+        onRecoded(oldKey, recoding.key);
     recoding.row = describe_(rows_, change);
     return true;
 }

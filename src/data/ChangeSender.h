@@ -19,8 +19,16 @@ public:
     ChangeSender(ClientDataSet& rows, Describe describe);
     void recodeDuplicates(const QByteArray& keyField, NewKey newKey);
 
+    // Whether the server already holds this insert, as sent by an apply whose answer was lost.
+    std::function<bool(const ChangeLog::Change&)> alreadyStored;
+    // Told each time a pending insert is given a new key.
+    std::function<void(const QByteArray& oldKey, const QByteArray& newKey)> onRecoded;
+
     // True when nothing is left pending, so that the list may be read again.
     bool send(int maxErrors);
+    // At close: what the server refuses stays in the log for the closing message. An insert whose key another
+    // workstation took is still re-coded, and a lost connection is tried once more on a new attachment.
+    void sendKeepingRefused();
 
 private:
     struct Recoding {

@@ -3,8 +3,13 @@
 QString RefusalReason::of(const DbError& error, ChangeLog::Kind kind) {
     if (error.isConnectionLost())
         return QStringLiteral("a conexão com o servidor foi perdida.");
-    if (error.isUniqueViolation())
+    if (error.isUniqueViolationOf("CODIGO"))
         return QStringLiteral("o código já foi usado por outra estação.");
+    if (error.isUniqueViolation())
+        return QStringLiteral("já existe outro registro com o mesmo valor num campo que não pode se repetir.\r") +
+               error.message();
+    if (error.isLinkedRowMissing())
+        return QStringLiteral("o componente foi excluído por outra estação.");
     if (error.isRowMissing())
         return QStringLiteral("o registro foi excluído ou alterado por outra estação.");
     if (error.isLockConflict())

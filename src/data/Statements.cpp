@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
-// The same answer as Max(CODIGO) in text order, read from the top of the descending index instead of a scan of
-// the whole table.
+// The same answer as Max(CODIGO) in text order for each table that holds component codes, each read from the top
+// of its descending index instead of a scan of the whole table. A code a component left behind in its synonyms
+// or its stock lots is never given to another.
 BoundSql Statements::greatestCode() {
-    return {"select first 1 CODIGO as UltCod from Componen order by CODIGO desc", {}};
+    return {"select (select first 1 CODIGO from Componen order by CODIGO desc) as UltCod from RDB$DATABASE "
+            "union all select (select first 1 CODIGO from SINONIMO order by CODIGO desc) from RDB$DATABASE "
+            "union all select (select first 1 CODIGO from ESTLOTE order by CODIGO desc) from RDB$DATABASE",
+            {}};
+}
+
+BoundSql Statements::lockComponent(const QByteArray& code) {
+    return {"select CODIGO from COMPONEN where CODIGO = ? with lock", {code}};
 }
 
 BoundSql Statements::synonymsOf(const QByteArray& code) {
@@ -18,6 +26,10 @@ BoundSql Statements::deleteSynonymsOf(const QByteArray& code) {
 
 BoundSql Statements::deleteNamelessSynonyms() {
     return {"Delete from Sinonimo where Apelido is null", {}};
+}
+
+BoundSql Statements::componentWithCode(const QByteArray& code) {
+    return {"select COMPONENTE, GRUPO from COMPONEN where CODIGO = ?", {code}};
 }
 
 BoundSql Statements::componentNamed(const QByteArray& name) {

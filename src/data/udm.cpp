@@ -115,6 +115,12 @@ TDM::TDM()
          "select GRUPO, PRECO, PRECOMINIMO, ADICIONAL from GRUPOSF order by GRUPO");
     wire(SQLDS_Tutorial, DSP_Tutorial, Tutorial, DS_Tutorial, ChainFields::tutorial(), {"ASSUNTO", "PAGINA"},
          "select ASSUNTO, PAGINA, TEXTO from TUTORIAL");
+    DSP_Componen.linkedStatements = [this](const ChangeLog::Change& change) {
+        return ComponentLinkedStatements(change);
+    };
+    DSP_Sinonimos.linkedStatements = [this](const ChangeLog::Change& change) {
+        return SynonymLinkedStatements(change);
+    };
     bindRules();
     synonymsDelay_.setSingleShot(true);
     synonymsDelay_.setInterval(SynonymsDelayMs);
@@ -157,9 +163,10 @@ int TDM::NextComponentCode() {
     const BoundSql bound = Statements::greatestCode();
     SQLQuery1.setSql(bound.sql, bound.params);
     SQLQuery1.open();
-    if (SQLQuery1.isEmpty())
-        return 0;
-    return int(ComponentCode::numberOf(SQLQuery1.fieldByName("UltCod").asBytes()));
+    qint64 greatest = 0;
+    for (int row = 0; row < SQLQuery1.recordCount(); ++row)
+        greatest = std::max(greatest, ComponentCode::numberOf(SQLQuery1.fieldByName("UltCod").asBytesAt(row)));
+    return int(greatest);
 }
 
 QByteArray TDM::NextFreeCode() {
@@ -249,32 +256,65 @@ void TDM::ComponentesAfterDelete(ClientDataSet&) {
 // The synonyms go once the server has taken the component's deletion: a refused or pending delete keeps them.
 void TDM::ComponentesBeforeDelete(ClientDataSet&) {}
 
-void TDM::DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes) {
-    for (const QByteArray& code : codes) {
-        if (Componentes.locate("CODIGO", code))
-            continue; // the deletion was refused: the component is back
-        const BoundSql bound = Statements::deleteSynonymsOf(code);
-        sqlcon1.execute(bound.sql, bound.params);
-    }
+// A component's synonyms go in the transaction that deletes it, all or nothing with it.
+Provider::Linked TDM::ComponentLinkedStatements(const ChangeLog::Change& change) const {
+    if (change.kind != ChangeLog::Kind::Delete)
+        return {};
+    const BoundSql bound = Statements::deleteSynonymsOf(Componentes.changeValue(change, "CODIGO").toText());
+    return {{}, {{bound.sql, bound.params, false}}};
+}
+
+// A synonym is stored only while its component exists, and the component is kept from being deleted until the
+// synonym is committed.
+Provider::Linked TDM::SynonymLinkedStatements(const ChangeLog::Change& change) const {
+    if (change.kind == ChangeLog::Kind::Delete)
+        return {};
+    const BoundSql bound = Statements::lockComponent(Sinonimos.changeValue(change, "CODIGO").toText());
+    return {{{bound.sql, bound.params, true}}, {}};
+}
+
+void TDM::RecodePendingSynonyms(const QByteArray& oldCode, const QByteArray& newCode) {
+    const auto& changes = Sinonimos.changeLog().changes();
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (changes[i].kind != ChangeLog::Kind::Delete &&
+            Sinonimos.changeValue(changes[i], "CODIGO").toText() == oldCode)
+            Sinonimos.setChangeValue(int(i), "CODIGO", newCode);
+}
+
+bool TDM::SendPendingComponents() {
+    if (Componentes.changeCount() == 0)
+        return true;
+    return componentSender().send(0);
+}
+
+ChangeSender TDM::componentSender() {
+    ChangeSender sender(Componentes, describeComponent);
+    sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
+    sender.onRecoded = [this](const QByteArray& oldCode, const QByteArray& newCode) {
+        RecodePendingSynonyms(oldCode, newCode);
+    };
+    sender.alreadyStored = [this](const ChangeLog::Change& change) { return ComponentAlreadyStored(change); };
+    return sender;
+}
+
+// The row under the code is this insert's own when it holds the same description and group.
+bool TDM::ComponentAlreadyStored(const ChangeLog::Change& change) {
+    SQLQuery1.close();
+    const BoundSql bound = Statements::componentWithCode(Componentes.changeValue(change, "CODIGO").toText());
+    SQLQuery1.setSql(bound.sql, bound.params);
+    SQLQuery1.open();
+    return !SQLQuery1.isEmpty() &&
+           SQLQuery1.fieldByName("COMPONENTE").asBytes() == Componentes.changeValue(change, "COMPONENTE").toText() &&
+           SQLQuery1.fieldByName("GRUPO").asBytes() == Componentes.changeValue(change, "GRUPO").toText();
 }
 
 // The re-read that shows what other workstations changed runs in the background once every change is stored
 // or explained: the screen is back as soon as the send ends.
 void TDM::ComponentesApplyAndRefresh() {
-    QList<QByteArray> deleted;
-    for (const auto& change : Componentes.changeLog().changes())
-        if (change.kind == ChangeLog::Kind::Delete)
-            deleted << Componentes.changeValue(change, "CODIGO").toText();
-    ChangeSender sender(Componentes, describeComponent);
-    sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
-    if (!sender.send(0))
+    if (!SendPendingComponents())
         return; // what could not reach the server stays in the list, pending
-    if (!deleted.isEmpty()) {
-        // a refused deletion has put its row back by now: the synonyms go only with a deletion the server took
-        const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
-        DeleteSynonymsOfDeletedComponents(deleted);
-        Componentes.locate("CODIGO", current);
-    }
+    if (Sinonimos.changeCount() > 0 && Sinonimos.active())
+        ChangeSender(Sinonimos, describeSynonym).send(0); // synonyms left pending go with the next save
     LoadSynonymsOfCurrent();
     Componentes.refreshInBackground(); // nothing is pending here: the rows read replace the list whole
 }
@@ -289,15 +329,15 @@ void TDM::ComponentesAfterScroll(ClientDataSet&) {
     synonymsDelay_.start();
 }
 
-void TDM::ComponentesBeforeClose(ClientDataSet& rows) {
-    for (ClientDataSet* list : {&rows, &Sinonimos}) {
-        try {
-            if (list->active())
-                list->applyUpdates(-1); // each refused change keeps its own reason
-        } catch (const std::exception&) {
-            // the close goes on; what is still refused is reported below
-        }
+void TDM::ComponentesBeforeClose(ClientDataSet&) {
+    try {
+        componentSender().sendKeepingRefused(); // each refused change keeps its own reason
+    } catch (const std::exception&) {
+        // the close goes on; what is still refused is reported below
     }
+    if (Componentes.changeCount() == 0) // else a synonym may lack its component yet
+        SendPendingAtEnd(Sinonimos, describeSynonym);
+    SendPendingAtEnd(Tutorial, describePage);
     const QString refused = RefusedComponentsMessage();
     if (!refused.isEmpty())
         MessageBoxes::current().show(refused);
@@ -318,23 +358,41 @@ QString TDM::RefusedComponentsMessage() const {
     for (const auto& change : Sinonimos.changeLog().changes())
         lines << QStringLiteral("%1 - sinônimo \"%2\": %3")
                      .arg(text(Sinonimos, change, "CODIGO"), text(Sinonimos, change, "APELIDO"), reasonOf(change));
+    for (const auto& change : Tutorial.changeLog().changes())
+        lines << QStringLiteral("ajuda - página %1 do assunto \"%2\": %3")
+                     .arg(text(Tutorial, change, "PAGINA"), text(Tutorial, change, "ASSUNTO"), reasonOf(change));
     if (lines.isEmpty())
         return {};
     return QStringLiteral("As alterações dos componentes abaixo não foram gravadas no servidor:\r") +
            lines.join(QLatin1Char('\r'));
 }
 
+// A synonym or help page posted while the server could not be reached may wait in a list closed since (its
+// panel or window closed); the program's end is its last chance.
+void TDM::SendPendingAtEnd(ClientDataSet& rows, const ChangeSender::Describe& describe) {
+    if (rows.changeCount() == 0)
+        return;
+    try {
+        rows.open();
+        ChangeSender(rows, describe).sendKeepingRefused();
+    } catch (const std::exception&) {
+        // what is still pending is reported with the components
+    }
+}
+
 void TDM::SinonimosAfterInsert(ClientDataSet& rows) {
     rows.fieldByName("CODIGO").setAsBytes(Componentes.fieldByName("CODIGO").asBytes());
 }
 
+// A synonym of a component still pending here waits for its component: they reach the server in that order.
 void TDM::SinonimosAfterPost(ClientDataSet& rows) {
-    if (ChangeSender(rows, describeSynonym).send(0))
+    if (SendPendingComponents() && ChangeSender(rows, describeSynonym).send(0))
         rows.refresh();
 }
 
 void TDM::SinonimosAfterDelete(ClientDataSet& rows) {
-    ChangeSender(rows, describeSynonym).send(0);
+    if (SendPendingComponents())
+        ChangeSender(rows, describeSynonym).send(0);
 }
 
 void TDM::TutorialAfterPost(ClientDataSet& rows) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChangeSender.h"
+
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
@@ -100,7 +102,16 @@ public:
     void ComponentesAfterScroll(ClientDataSet& dataSet);
     void ComponentesBeforeClose(ClientDataSet& dataSet);
     void ComponentesApplyAndRefresh();
-    void DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes);
+    // Sends the component list's pending changes, re-coding an insert whose code was taken; true when none is
+    // left pending.
+    bool SendPendingComponents();
+    // Sends what a list still holds pending, at the program's end, opening it again when it was closed.
+    void SendPendingAtEnd(ClientDataSet& rows, const ChangeSender::Describe& describe);
+    // A pending component re-coded takes its pending synonyms along.
+    void RecodePendingSynonyms(const QByteArray& oldCode, const QByteArray& newCode);
+    bool ComponentAlreadyStored(const ChangeLog::Change& change);
+    Provider::Linked ComponentLinkedStatements(const ChangeLog::Change& change) const;
+    Provider::Linked SynonymLinkedStatements(const ChangeLog::Change& change) const;
     void SinonimosAfterInsert(ClientDataSet& dataSet);
     void SinonimosAfterPost(ClientDataSet& dataSet);
     void SinonimosAfterDelete(ClientDataSet& dataSet);
@@ -114,6 +125,7 @@ public:
 
 private:
     void bindRules();
+    ChangeSender componentSender();
 
     RecordScreen* screen_ = nullptr;
     // Restarted at each move of the component list; the synonyms are read when it runs out, or before.

@@ -141,9 +141,32 @@ private slots:
         dm->Componentes.cancel();
     }
 
-    void nextCodeReadsTheTopOfTheDescendingIndexOfCodes() {
+    // A code left behind in synonyms or stock lots would hand them to the new component.
+    void nextCodeIsAboveEveryCodeLeftInSynonymsAndLots_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("synonym") << QByteArray("SINONIMO");
+        QTest::newRow("stock lot") << QByteArray("ESTLOTE");
+    }
+    void nextCodeIsAboveEveryCodeLeftInSynonymsAndLots() {
+        QFETCH(QByteArray, table);
+        Rows::component(*other, "000003", "Boldo");
+        if (table == "SINONIMO")
+            Rows::synonym(*other, "Macela", "000007");
+        else
+            Rows::insert(*other, "ESTLOTE", {"LOTE", "FORNECEDOR", "CODIGO", "LABORATORIO"},
+                         {QByteArray("L1"), QByteArray("Ervas"), QByteArray("000007"), QByteArray("Lab")});
+        dm->Componentes.open();
+        dm->Componentes.insert();
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000008"));
+        dm->Componentes.cancel();
+    }
+
+    void nextCodeReadsTheTopOfTheDescendingIndexesOfCodes() {
         Statement greatest(dm->sqlcon1, Statements::greatestCode().sql);
-        QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
+        const QByteArray plan = greatest.plan();
+        for (const char* index : {"(COMPONEN ORDER COMPONEN_CODIGO_DESC)", "(SINONIMO ORDER SINONIMO_CODIGO_DESC)",
+                                  "(ESTLOTE ORDER ESTLOTE_CODIGO_DESC)"})
+            QVERIFY2(plan.contains(index), plan.constData());
     }
 
     void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {
@@ -324,6 +347,16 @@ private slots:
         QCOMPARE(Rows::single(*other, "select UNID from COMPONEN"), QByteArray("caps."));
     }
 
+    void aSynonymWiderOnTheServerThanItsFieldIsDeleted() {
+        other->executeImmediate("alter table SINONIMO alter APELIDO type varchar(60)");
+        Rows::component(*other, "000001", "Boldo");
+        Rows::synonym(*other, QByteArray(50, 'x'), "000001");
+        dm->Componentes.open();
+        QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray(40, 'x'));
+        dm->Sinonimos.deleteRecord();
+        QCOMPARE(Rows::single(*other, "select count(*) from SINONIMO"), QByteArray("0"));
+    }
+
     void theEmptyHelpSubjectTellsWhyItsPageIsNotStored() {
         dm->SQLConnection1.setParam(QStringLiteral("Database"),
                                     TestDatabases::freshCopy(QStringLiteral("tutorial"), folder.path()));
@@ -344,6 +377,28 @@ private slots:
                                                             "obrigatório.")});
         QCOMPARE(dm->Tutorial.changeCount(), 0);
         QCOMPARE(dm->Tutorial.fieldByName("TEXTO").asBytes(), QByteArray("Texto da ajuda"));
+    }
+
+    void aHelpPagePendingAtTheEndIsStored() {
+        const QString tutorial = TestDatabases::freshCopy(QStringLiteral("tutorial"), folder.path());
+        dm->SQLConnection1.setParam(QStringLiteral("Database"), tutorial);
+        auto& messages = MessageRecorder::installNew();
+        const BoundSql pages = Statements::tutorialPages("NAVEGADOR");
+        dm->SQLDS_Tutorial.setCommandText(pages.sql, pages.params);
+        dm->Tutorial.open();
+        dm->Tutorial.append();
+        dm->Tutorial.fieldByName("ASSUNTO").setAsBytes("NAVEGADOR");
+        dm->Tutorial.fieldByName("PAGINA").setAsInteger(1);
+        dm->Tutorial.fieldByName("TEXTO").setAsBytes("Texto da ajuda");
+        auto pagesFile = TestConnection::to(tutorial);
+        pagesFile->execute("delete from mon$attachments where mon$attachment_id <> current_connection");
+        dm->Tutorial.post();
+        QCOMPARE(messages.shown.size(), 1); // the page could not reach its database
+        dm->Tutorial.close();               // the help window closes
+        dm->Componentes.open();
+        dm->Componentes.close(); // and the program ends
+        QCOMPARE(Rows::single(*pagesFile, "select TEXTO from TUTORIAL where PAGINA = 1"), QByteArray("Texto da ajuda"));
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     void aMissingOrDamagedTutorialDatabaseIsNamed_data() {

@@ -124,6 +124,7 @@ private slots:
         QTest::newRow("1e11 into numeric(18,8), typed") << QByteArray("MULTIPLICADOR") << "100000000000" << 0.0;
         QTest::newRow("1e11 into numeric(18,8), set") << QByteArray("MULTIPLICADOR") << QString() << 1e11;
         QTest::newRow("3e9 into an integer") << QByteArray("TEMPOMANIP") << "3000000000" << 0.0;
+        QTest::newRow("12345678 into numeric(15,8)") << QByteArray("CUSTOUNITR") << QString() << 12345678.0;
     }
     void numbersOutOfRangeAreRefusedNamingTheField() {
         QFETCH(QByteArray, field);
@@ -157,6 +158,27 @@ private slots:
         const Decimal greatest{std::numeric_limits<qint64>::max(), 0};
         QVERIFY(!greatest.tryRescaled(1));
         QVERIFY(!Decimal::parse("1e999999", 2));
+    }
+
+    void numbersThatFitOnceRoundedAreRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QByteArray>("read");
+        QTest::newRow("more decimals than numeric(18,8) keeps")
+            << QByteArray("9300000000.123456789") << 8 << QByteArray("9300000000.12345679");
+        QTest::newRow("too small for the scale") << QByteArray("3e-11") << 8 << QByteArray("0.00000000");
+        QTest::newRow("rounds up to the scale") << QByteArray("-5e-9") << 8 << QByteArray("-0.00000001");
+        QTest::newRow("the lowest value")
+            << Decimal{std::numeric_limits<qint64>::min(), 8}.toText() << 8 << QByteArray("-92233720368.54775808");
+    }
+    void numbersThatFitOnceRoundedAreRead() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, scale);
+        QFETCH(QByteArray, read);
+        const auto number = Decimal::parse(text, scale);
+        QVERIFY(number);
+        QCOMPARE(number->toText(), read);
+        QVERIFY(!Decimal::parse("92233720368.54775808", 8)); // one above the greatest
     }
 
     void aTriggerAddedWhileRunningTakesEffectAtTheNextApply() {

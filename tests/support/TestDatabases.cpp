@@ -9,14 +9,29 @@
 #include <QFile>
 #include <QLockFile>
 #include <QUuid>
+#include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace {
-// One folder per test process, so two test runs on one machine never remove each other's databases.
+QString& currentServerCopyFolder() {
+    static QString folder;
+    return folder;
+}
+
+// One folder per test process, so two test runs on one machine never remove each other's databases. Its name
+// is not foreseeable and it is made anew, so that nothing planted there beforehand is handed to the server.
 QString serverCopyFolder() {
-    return QDir::tempPath() + QStringLiteral("/vorlanx-server-tests-") + QString::number(getpid());
+    QString& folder = currentServerCopyFolder();
+    if (folder.isEmpty()) {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vorlanx-server-tests-XXXXXX"));
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder for the server's test databases");
+        folder = QFile::decodeName(pattern);
+    }
+    return folder;
 }
 
 void buildTemplate(const QString& path, const QString& script) {
@@ -29,12 +44,20 @@ void buildTemplate(const QString& path, const QString& script) {
     connection.close();
 }
 
-void giveToServer(const QString& path) {
-    if (const passwd* account = getpwnam("firebird"))
-        if (chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) != 0)
-            throw std::runtime_error("cannot hand " + path.toStdString() + " to the server's user");
-}
 } // namespace
+
+// A link is never followed: what it points to stays its owner's.
+void TestDatabases::giveToServer(const QString& path) {
+    const passwd* account = getpwnam("firebird");
+    if (!account)
+        return;
+    const int handle = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool given = handle >= 0 && fchown(handle, account->pw_uid, account->pw_gid) == 0;
+    if (handle >= 0)
+        close(handle);
+    if (!given)
+        throw std::runtime_error("cannot hand " + path.toStdString() + " to the server's user");
+}
 
 QString TestDatabases::schemaPath(const QString& fileName) {
     return QStringLiteral(VORLANX_SCHEMA_DIR) + QLatin1Char('/') + fileName;
@@ -67,7 +90,6 @@ QString TestDatabases::freshCopy(const QString& name, const QString& folder) {
 
 QString TestDatabases::freshServerCopy(const QString& name) {
     const QString folder = serverCopyFolder();
-    QDir().mkpath(folder);
     giveToServer(folder);
     const QString path = freshCopy(name, folder);
     giveToServer(path);
@@ -75,7 +97,10 @@ QString TestDatabases::freshServerCopy(const QString& name) {
 }
 
 void TestDatabases::dropServerCopies() {
-    QDir(serverCopyFolder()).removeRecursively();
+    QString& folder = currentServerCopyFolder();
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+    folder.clear();
 }
 
 QString TestDatabases::tutorialAtDriveRoot(const QString& driveRoot) {

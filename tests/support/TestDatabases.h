@@ -15,6 +15,8 @@ public:
     // A fresh copy that the local server may open (owned by its user), and its server location.
     static QString freshServerCopy(const QString& name);
     static void dropServerCopies();
+    // Hands a file or folder to the server's user (when there is one); a link is refused, not followed.
+    static void giveToServer(const QString& path);
     // A fresh tutorial database where the module looks for it: C:\QUINTARA\TUTORIAL.BD under the drive root.
     static QString tutorialAtDriveRoot(const QString& driveRoot);
 

@@ -79,6 +79,8 @@ create table SINONIMO (
 );
 create index SINONIMO_APELIDO on SINONIMO (APELIDO);
 create index SINONIMO_CODIGO on SINONIMO (CODIGO);
+-- Codes left in synonyms and stock lots are never given to a new component: their greatest is read here.
+create descending index SINONIMO_CODIGO_DESC on SINONIMO (CODIGO);
 
 create table USUARIOS (
     USUARIO varchar(30) not null primary key,
@@ -152,6 +154,7 @@ create table ESTLOTE (
     constraint ESTLOTE_PK primary key (LOTE, FORNECEDOR, CODIGO)
 );
 create index ESTLOTE_CODIGO on ESTLOTE (CODIGO);
+create descending index ESTLOTE_CODIGO_DESC on ESTLOTE (CODIGO);
 
 create table GRUPOSF (
     GRUPO varchar(1),

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "FirebirdApi.h"
+#include "ServerCall.h"
 #include "Transaction.h"
 
 using namespace Firebird;
@@ -11,7 +12,7 @@ constexpr unsigned SegmentSize = 32768;
 }
 
 QByteArray BlobIo::read(Transaction& transaction, ISC_QUAD id) {
-    return FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    return ServerCall::run(transaction.connection(), [&](ThrowStatusWrapper* status) {
         IBlob* blob = transaction.connection().attachment()->openBlob(status, transaction.handle(), &id, 0, nullptr);
         QByteArray bytes;
         char segment[SegmentSize];
@@ -29,7 +30,7 @@ QByteArray BlobIo::read(Transaction& transaction, ISC_QUAD id) {
 }
 
 ISC_QUAD BlobIo::write(Transaction& transaction, const QByteArray& bytes) {
-    return FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    return ServerCall::run(transaction.connection(), [&](ThrowStatusWrapper* status) {
         ISC_QUAD id{};
         IBlob* blob = transaction.connection().attachment()->createBlob(status, transaction.handle(), &id, 0, nullptr);
         for (qsizetype at = 0; at < bytes.size(); at += SegmentSize) {

@@ -21,6 +21,8 @@ public:
         std::optional<DbError> refusedBy;   // the same, with its codes
         // The blobs of a row kept after its list was closed or re-read; none while the row is in the list.
         BlobPool* keptBlobs = nullptr;
+        // An apply that sent it lost its connection: its commit may have reached the server all the same.
+        bool maybeStored = false;
     };
 
     void recordInsert(std::uint8_t* row);

@@ -533,6 +533,12 @@ void ClientDataSet::dropChange(int index) {
     notifyDataSetChanged();
 }
 
+void ClientDataSet::acceptChange(int index) {
+    log_.remove(index);
+    if (log_.count() == 0)
+        kept_.clear();
+}
+
 void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const DbValue& value) {
     ChangeLog::Change& change = log_.changes().at(std::size_t(index));
     if (!change.row)

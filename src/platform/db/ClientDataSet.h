@@ -132,6 +132,8 @@ public:
     DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
     // Gives up a logged change: the row in the list goes back to what the server had.
     void dropChange(int index);
+    // Takes a logged change as stored after all (its commit reached the server though the answer did not).
+    void acceptChange(int index);
     // Sets a field of a logged insert or edit, as the next apply will send it.
     void setChangeValue(int index, const QByteArray& fieldName, const DbValue& value);
 

@@ -12,4 +12,5 @@ struct ColumnSlot {
     int scale = 0;         // decimal: digits after the point
     unsigned offset = 0;
     unsigned nullOffset = 0;
+    unsigned precision = 0; // decimal: digits the column declares; 0 when unknown
 };

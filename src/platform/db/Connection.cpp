@@ -1,6 +1,8 @@
 #include "Connection.h"
 
+#include "CallDeadline.h"
 #include "FirebirdApi.h"
+#include "ServerCall.h"
 #include "Statement.h"
 #include "Transaction.h"
 
@@ -9,12 +11,18 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Firebird;
 
 namespace {
 constexpr unsigned SqlDialect = 3;
 const char* const CharacterSet = "WIN1252";
+
+// An attach waits no longer than any other call.
+int connectTimeoutSeconds() {
+    return std::max(1, int((CallDeadline::limit().count() + 999) / 1000));
+}
 
 bool isDriveLetterPath(const QString& location) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:[\\\\/]"));
@@ -63,6 +71,7 @@ QByteArray Connection::parameterBlock() const {
             dpb->insertString(status, isc_dpb_sql_role_name, role.constData());
         dpb->insertInt(status, isc_dpb_sql_dialect, int(SqlDialect));
         dpb->insertString(status, isc_dpb_lc_ctype, CharacterSet);
+        dpb->insertInt(status, isc_dpb_connect_timeout, connectTimeoutSeconds());
         QByteArray block(reinterpret_cast<const char*>(dpb->getBuffer(status)), int(dpb->getBufferLength(status)));
         dpb->dispose();
         return block;
@@ -114,16 +123,23 @@ void Connection::close() {
     if (!attachment_)
         return;
     try {
-        FirebirdApi::call([this](ThrowStatusWrapper* status) { attachment_->detach(status); });
+        ServerCall::run(*this, [this](ThrowStatusWrapper* status) { attachment_->detach(status); });
         attachment_ = nullptr;
+        ++generation_;
     } catch (const DbError&) {
-        FirebirdApi::release(attachment_); // a dead attachment cannot detach; drop our reference
+        forgetAttachment(); // a dead attachment cannot detach
     }
 }
 
+// The connection is closed on this side first, so that letting go of the handles sends nothing to a server
+// that may never answer.
 void Connection::forgetAttachment() {
+    if (!attachment_)
+        return;
+    CallDeadline::abort(attachment_);
     releasePrepared();
     FirebirdApi::release(attachment_);
+    ++generation_;
 }
 
 IAttachment* Connection::attachment() {
@@ -141,7 +157,7 @@ IStatement* Connection::prepared(const QByteArray& sql) {
         return found->second;
     IAttachment* handle = attachment();
     auto transaction = startTransaction();
-    IStatement* statement = FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    IStatement* statement = ServerCall::run(*this, [&](ThrowStatusWrapper* status) {
         return handle->prepare(status, transaction->handle(), unsigned(sql.size()), sql.constData(), SqlDialect,
                                IStatement::PREPARE_PREFETCH_METADATA);
     });
@@ -170,7 +186,7 @@ void Connection::dropDatabase() {
     IAttachment* handle = attachment();
     releasePrepared();
     // A dropped database releases its attachment itself.
-    FirebirdApi::call([&](ThrowStatusWrapper* status) { handle->dropDatabase(status); });
+    ServerCall::run(*this, [&](ThrowStatusWrapper* status) { handle->dropDatabase(status); });
     attachment_ = nullptr;
 }
 
@@ -191,7 +207,7 @@ qint64 Connection::execute(const QByteArray& sql, const std::vector<DbValue>& pa
 void Connection::executeImmediate(const QByteArray& sql) {
     IAttachment* handle = attachment();
     auto transaction = startTransaction();
-    FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    ServerCall::run(*this, [&](ThrowStatusWrapper* status) {
         handle->execute(status, transaction->handle(), unsigned(sql.size()), sql.constData(), SqlDialect, nullptr,
                         nullptr, nullptr, nullptr);
     });

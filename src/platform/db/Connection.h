@@ -60,8 +60,11 @@ public:
     // For the client layer: the open attachment and the statements prepared on it.
     Firebird::IAttachment* attachment();
     Firebird::IStatement* prepared(const QByteArray& sql);
-    // Called when the server reports a lost connection: the next use attaches again.
+    // Called when the server reports a lost connection: nothing more is asked of the attachment (its handles
+    // are let go without a word to the server), and the next use attaches again.
     void forgetAttachment();
+    // Changes each time an attachment is forgotten: what was started on an earlier one is dead.
+    unsigned generation() const { return generation_; }
     // Releases the prepared statements that write, so that the next ones follow the schema as it is now.
     void forgetWriteStatements();
 
@@ -73,5 +76,6 @@ private:
     QByteArray clientLibrary_ = "gds32.dll";
     QList<QPair<QString, QString>> params_;
     Firebird::IAttachment* attachment_ = nullptr;
+    unsigned generation_ = 0;
     std::map<QByteArray, Firebird::IStatement*> prepared_;
 };

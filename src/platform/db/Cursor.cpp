@@ -4,6 +4,8 @@
 #include "FirebirdApi.h"
 #include "ParameterMessage.h"
 #include "RecordCodec.h"
+#include "ServerCall.h"
+#include "Transaction.h"
 
 #include <cstring>
 
@@ -27,8 +29,10 @@ Cursor::~Cursor() {
 }
 
 bool Cursor::fetch(std::uint8_t* record, BlobPool* blobs) {
-    const int result =
-        FirebirdApi::call([&](ThrowStatusWrapper* status) { return resultSet_->fetchNext(status, record); });
+    if (transaction_.attachmentLost())
+        throw DbError::connectionLost();
+    const int result = ServerCall::run(
+        transaction_.connection(), [&](ThrowStatusWrapper* status) { return resultSet_->fetchNext(status, record); });
     if (result != IStatus::RESULT_OK)
         return false;
     if (blobs && !blobColumns_.empty())
@@ -49,6 +53,8 @@ void Cursor::loadBlobs(std::uint8_t* record, BlobPool& blobs) {
 void Cursor::close() {
     if (!resultSet_)
         return;
-    FirebirdApi::call([this](ThrowStatusWrapper* status) { resultSet_->close(status); });
+    if (transaction_.attachmentLost())
+        throw DbError::connectionLost();
+    ServerCall::run(transaction_.connection(), [this](ThrowStatusWrapper* status) { resultSet_->close(status); });
     resultSet_ = nullptr; // close releases the handle
 }

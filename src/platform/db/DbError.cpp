@@ -16,12 +16,16 @@ constexpr long AttachmentShutdown = 335544856L;
 constexpr long DatabaseShutdown = 335544528L;
 constexpr long ConnectionLost = 335544648L;
 constexpr long LostDbConnection = 335544741L;
+constexpr long ConnectRejected = 335544421L;
+constexpr long NetConnectError = 335544722L;
+constexpr long NetConnectListenError = 335544723L;
 constexpr long ArithmeticException = 335544321L;
 constexpr long StringTruncation = 335544914L;
 constexpr long NumericOutOfRange = 335544779L;
 constexpr long NotNullViolation = 335544347L;
 // Not a client code: the write-back's own, for a key that finds no row.
 constexpr long RowNotFound = -1L;
+constexpr long LinkedRowNotFound = -2L;
 } // namespace
 
 DbError::DbError(const QString& message, std::vector<long> codes, int sqlCode)
@@ -35,13 +39,20 @@ bool DbError::isUniqueViolation() const {
     return has(UniqueKeyViolation) || has(NoDuplicates);
 }
 
+// The server names the key's columns and values: Problematic key value is ("CODIGO" = '000002').
+bool DbError::isUniqueViolationOf(const QByteArray& column) const {
+    return isUniqueViolation() &&
+           message_.contains(QLatin1Char('"') + QString::fromLatin1(column) + QStringLiteral("\" ="));
+}
+
 bool DbError::isLockConflict() const {
     return has(LockConflict) || has(Deadlock) || has(UpdateConflict);
 }
 
 bool DbError::isConnectionLost() const {
     return has(NetworkError) || has(NetReadError) || has(NetWriteError) || has(AttachmentShutdown) ||
-           has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection);
+           has(DatabaseShutdown) || has(ConnectionLost) || has(LostDbConnection) || has(ConnectRejected) ||
+           has(NetConnectError) || has(NetConnectListenError);
 }
 
 bool DbError::isValueTooLarge() const {
@@ -62,4 +73,21 @@ DbError DbError::rowMissing() {
 
 DbError DbError::valueTooLarge(const QString& message) {
     return DbError(message, {NumericOutOfRange});
+}
+
+DbError DbError::connectionLost() {
+    return DbError(QStringLiteral("Connection lost to database"), {NetworkError});
+}
+
+DbError DbError::noAnswer(std::chrono::milliseconds limit) {
+    return DbError(QStringLiteral("The server did not answer within %1 s").arg(double(limit.count()) / 1000.0),
+                   {NetworkError});
+}
+
+DbError DbError::linkedRowMissing() {
+    return DbError(QStringLiteral("The row this change belongs to no longer exists"), {LinkedRowNotFound});
+}
+
+bool DbError::isLinkedRowMissing() const {
+    return has(LinkedRowNotFound);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     bool has(long code) const;
 
     bool isUniqueViolation() const;
+    // A unique key refused because of the value of this column.
+    bool isUniqueViolationOf(const QByteArray& column) const;
     bool isLockConflict() const;
     bool isConnectionLost() const;
     // A text longer than its column or a number out of its column's range.
@@ -28,8 +31,15 @@ public:
 
     // What a write-back raises when its key finds no row: deleted or re-keyed by another user.
     static DbError rowMissing();
+    // A change refused because a row it belongs to is gone (the component of a synonym).
+    static DbError linkedRowMissing();
+    bool isLinkedRowMissing() const;
     // A number refused before it reaches the server because its column cannot hold it.
     static DbError valueTooLarge(const QString& message);
+    // A call on an attachment already known dead, which is never sent.
+    static DbError connectionLost();
+    // A call the server did not answer within the limit; its connection was closed.
+    static DbError noAnswer(std::chrono::milliseconds limit);
 
 private:
     QString message_;

@@ -81,28 +81,35 @@ std::optional<Decimal> Decimal::parse(const QByteArray& input, int scale) {
         ++fractionDigits;
     }
     // Keep one digit beyond the scale for rounding, drop the rest (they cannot change a half-up decision
-    // except through the kept digit, which is what half away from zero looks at).
+    // except through the kept digit, which is what half away from zero looks at). A number too small for the
+    // scale keeps zeros only, and rounds to 0.
+    while (digits.size() <= fractionDigits)
+        digits.prepend('0');
     const int keep = std::min(fractionDigits, scale + 1);
-    const qsizetype cut = digits.size() - (fractionDigits - keep);
-    digits.truncate(cut);
+    digits.truncate(digits.size() - (fractionDigits - keep));
     while (digits.size() > 1 && digits.startsWith('0'))
         digits.remove(0, 1);
-    if (digits.size() > 19)
+    if (digits.size() > 20)
         return std::nullopt;
+    // The magnitude as unsigned, so that the extra digit and the lowest value (whose magnitude no signed
+    // 64-bit number holds) still fit before the sign is applied.
     bool ok = false;
-    qint64 value = digits.toLongLong(&ok);
+    quint64 magnitude = digits.toULongLong(&ok);
     if (!ok)
         return std::nullopt;
     if (keep > scale) {
-        value = divideRounded(value, 10);
+        magnitude = magnitude / 10 + (magnitude % 10 >= 5 ? 1 : 0);
     } else {
         for (int i = keep; i < scale; ++i) {
-            if (value > std::numeric_limits<qint64>::max() / 10)
+            if (magnitude > std::numeric_limits<quint64>::max() / 10)
                 return std::nullopt;
-            value *= 10;
+            magnitude *= 10;
         }
     }
-    return Decimal{negative ? -value : value, scale};
+    const quint64 lowestMagnitude = quint64(std::numeric_limits<qint64>::max()) + 1;
+    if (magnitude > (negative ? lowestMagnitude : lowestMagnitude - 1))
+        return std::nullopt;
+    return Decimal{negative ? qint64(quint64(0) - magnitude) : qint64(magnitude), scale};
 }
 
 Decimal Decimal::rescaled(int newScale) const {

@@ -19,11 +19,52 @@ QByteArray Provider::tableName() const {
 }
 
 namespace {
+void run(Transaction& transaction, const LinkedStatement& linked) {
+    Statement statement(transaction.connection(), linked.sql);
+    if (!linked.mustFindRow)
+        statement.execute(transaction, linked.params);
+    else if (!statement.findsRow(transaction, linked.params))
+        throw DbError::linkedRowMissing();
+}
+
 void refuse(ChangeLog::Change& change, const DbError& error) {
     change.refusal = error.message();
     change.refusedBy = error;
 }
 } // namespace
+
+void Provider::writeBack(Transaction& transaction, const ChangeLog::Change& change, const RecordLayout& layout,
+                         const BlobPool& blobs) {
+    const BlobPool& rowBlobs = change.keptBlobs ? *change.keptBlobs : blobs;
+    const auto statement = WriteBackBuilder(tableName(), keyFields_, layout, rowBlobs).forChange(change);
+    const qint64 touched =
+        statement ? Statement(transaction.connection(), statement->sql).execute(transaction, statement->params) : 1;
+    if (touched == 0 && change.kind == ChangeLog::Kind::Modify)
+        throw DbError::rowMissing();
+}
+
+// A change with statements of its own is undone whole when one of them is refused, even when the apply
+// commits the other changes.
+void Provider::applyChange(Transaction& transaction, const ChangeLog::Change& change, const RecordLayout& layout,
+                           const BlobPool& blobs) {
+    const Linked linked = linkedStatements ? linkedStatements(change) : Linked{};
+    if (linked.before.empty() && linked.after.empty()) {
+        writeBack(transaction, change, layout, blobs);
+        return;
+    }
+    Statement(transaction.connection(), "savepoint LINKED_CHANGE").execute(transaction);
+    try {
+        for (const LinkedStatement& statement : linked.before)
+            run(transaction, statement);
+        writeBack(transaction, change, layout, blobs);
+        for (const LinkedStatement& statement : linked.after)
+            run(transaction, statement);
+    } catch (const DbError& error) {
+        if (!error.isConnectionLost())
+            Statement(transaction.connection(), "rollback to savepoint LINKED_CHANGE").execute(transaction);
+        throw;
+    }
+}
 
 int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& blobs, int maxErrors) {
     if (log.count() == 0)
@@ -44,13 +85,7 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
         auto transaction = connection.startTransaction();
         for (std::size_t i = 0; i < changes.size(); ++i) {
             try {
-                const BlobPool& rowBlobs = changes[i].keptBlobs ? *changes[i].keptBlobs : blobs;
-                const auto statement =
-                    WriteBackBuilder(tableName(), keyFields_, layout, rowBlobs).forChange(changes[i]);
-                const qint64 touched =
-                    statement ? Statement(connection, statement->sql).execute(*transaction, statement->params) : 1;
-                if (touched == 0 && changes[i].kind == ChangeLog::Kind::Modify)
-                    throw DbError::rowMissing();
+                applyChange(*transaction, changes[i], layout, blobs);
                 accepted[i] = true;
             } catch (const DbError& error) {
                 refuse(changes[i], error);
@@ -67,8 +102,11 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
         transaction->commit();
     } catch (const DbError& error) {
         // the transaction could not start, commit or roll back: nothing of this apply reached the server
-        if (error.isConnectionLost() || connectionLost)
+        if (error.isConnectionLost() || connectionLost) {
             connection.forgetAttachment();
+            for (auto& change : changes)
+                change.maybeStored = true;
+        }
         for (auto& change : changes)
             if (!change.refusedBy)
                 refuse(change, error);

@@ -2,13 +2,17 @@
 
 #include "BlobPool.h"
 #include "ChangeLog.h"
+#include "LinkedStatement.h"
 #include "RecordLayout.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class SqlDataSet;
+class Transaction;
 
 // Writes a client dataset's change log back to the table of its statement's FROM clause, one statement
 // per row, finding rows by the write-back key alone: an UPDATE of the changed columns, an INSERT of the
@@ -25,6 +29,13 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
 
+    // Statements that go with a change, run before or after its own, all or nothing with it.
+    struct Linked {
+        std::vector<LinkedStatement> before;
+        std::vector<LinkedStatement> after;
+    };
+    std::function<Linked(const ChangeLog::Change&)> linkedStatements;
+
     // The table named after FROM in the statement, upper-cased.
     QByteArray tableName() const;
 
@@ -34,6 +45,11 @@ public:
     int apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& blobs, int maxErrors);
 
 private:
+    void applyChange(Transaction& transaction, const ChangeLog::Change& change, const RecordLayout& layout,
+                     const BlobPool& blobs);
+    void writeBack(Transaction& transaction, const ChangeLog::Change& change, const RecordLayout& layout,
+                   const BlobPool& blobs);
+
     QString name_;
     SqlDataSet& dataSet_;
     QList<QByteArray> keyFields_;

@@ -32,6 +32,17 @@ DbError tooLarge(const ColumnSlot& slot, const DbValue& value) {
                                       .arg(QString::fromLatin1(value.toText()), QString::fromLatin1(slot.name)));
 }
 
+// Digits beyond the column's declared precision are refused as the column's own limit, not only 64 bits.
+bool withinPrecision(const ColumnSlot& slot, const Decimal& number) {
+    if (slot.type != FieldType::Decimal || slot.precision == 0 || slot.precision >= 19)
+        return true;
+    quint64 limit = 1;
+    for (unsigned i = 0; i < slot.precision; ++i)
+        limit *= 10;
+    const quint64 magnitude = number.units < 0 ? quint64(0) - quint64(number.units) : quint64(number.units);
+    return magnitude < limit;
+}
+
 // A number the column cannot hold is refused, never wrapped.
 Decimal asDecimal(const ColumnSlot& slot, const DbValue& value, int scale) {
     std::optional<Decimal> number;
@@ -45,7 +56,7 @@ Decimal asDecimal(const ColumnSlot& slot, const DbValue& value, int scale) {
         number = Decimal{0, scale};
     else
         number = Decimal::parse(value.toText(), scale);
-    if (!number)
+    if (!number || !withinPrecision(slot, *number))
         throw tooLarge(slot, value);
     return *number;
 }
@@ -75,6 +86,13 @@ QByteArray RecordCodec::readText(const ColumnSlot& slot, const std::uint8_t* rec
     const auto length = load<std::uint16_t>(record + slot.offset);
     return QByteArray(reinterpret_cast<const char*>(record + slot.offset + 2),
                       std::min<unsigned>(length, slot.capacity));
+}
+
+QByteArray RecordCodec::readWholeText(const ColumnSlot& slot, const std::uint8_t* record) {
+    if (isNull(slot, record))
+        return {};
+    const auto length = load<std::uint16_t>(record + slot.offset);
+    return QByteArray(reinterpret_cast<const char*>(record + slot.offset + 2), length);
 }
 
 bool RecordCodec::textEquals(const ColumnSlot& slot, const std::uint8_t* record, const QByteArray& text) {

@@ -18,6 +18,8 @@ public:
     static void write(const ColumnSlot& slot, std::uint8_t* record, BlobPool& blobs, const DbValue& value);
 
     static QByteArray readText(const ColumnSlot& slot, const std::uint8_t* record);
+    // The text as the server holds it, even where it is wider than the column's capacity.
+    static QByteArray readWholeText(const ColumnSlot& slot, const std::uint8_t* record);
     static void writeText(const ColumnSlot& slot, std::uint8_t* record, const QByteArray& text);
     // Whether a text column holds exactly these bytes, compared in place.
     static bool textEquals(const ColumnSlot& slot, const std::uint8_t* record, const QByteArray& text);

@@ -142,7 +142,8 @@ RecordLayout RecordLayout::forStatement(IStatement* statement, const std::vector
                 builder->setScale(status, i, -def.scale);
             else if (def.type != FieldType::Blob)
                 builder->setScale(status, i, 0);
-            layout.columns_.push_back({server[i].name, def.type, unsigned(def.size), def.scale, 0, 0});
+            layout.columns_.push_back({server[i].name, def.type, unsigned(def.size), def.scale, 0, 0,
+                                       def.type == FieldType::Decimal ? unsigned(def.size) : 0});
         }
         layout.metadata_ = builder->getMetadata(status);
         builder->release();

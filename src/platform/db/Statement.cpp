@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "FirebirdApi.h"
 #include "ParameterMessage.h"
+#include "ServerCall.h"
 #include "Transaction.h"
 
 using namespace Firebird;
@@ -12,10 +13,29 @@ Statement::Statement(Connection& connection, const QByteArray& sql) : connection
 qint64 Statement::execute(Transaction& transaction, const std::vector<DbValue>& params) {
     IStatement* statement = connection_.prepared(sql_);
     ParameterMessage input(statement, params, transaction);
-    return FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    return ServerCall::run(connection_, [&](ThrowStatusWrapper* status) {
         statement->execute(status, transaction.handle(), input.metadata(), input.buffer(), nullptr, nullptr);
         return qint64(statement->getAffectedRecords(status));
     });
+}
+
+bool Statement::findsRow(Transaction& transaction, const std::vector<DbValue>& params) {
+    IStatement* statement = connection_.prepared(sql_);
+    ParameterMessage input(statement, params, transaction);
+    IMessageMetadata* output =
+        FirebirdApi::call([&](ThrowStatusWrapper* status) { return statement->getOutputMetadata(status); });
+    const std::unique_ptr<IMessageMetadata, void (*)(IMessageMetadata*)> releaseOutput(
+        output, [](IMessageMetadata* metadata) { metadata->release(); });
+    std::vector<unsigned char> row(
+        FirebirdApi::call([&](ThrowStatusWrapper* status) { return std::size_t(output->getMessageLength(status)); }));
+    auto cursor = std::make_unique<Cursor>(ServerCall::run(connection_,
+                                                           [&](ThrowStatusWrapper* status) {
+                                                               return statement->openCursor(
+                                                                   status, transaction.handle(), input.metadata(),
+                                                                   input.buffer(), output, 0);
+                                                           }),
+                                           RecordLayout(), transaction, nullptr);
+    return cursor->fetch(row.data(), nullptr);
 }
 
 RecordLayout Statement::layout(const std::vector<FieldDef>& fields) {
@@ -35,7 +55,7 @@ std::unique_ptr<Cursor> Statement::open(Transaction& transaction, const std::vec
                                         const RecordLayout& layout) {
     IStatement* statement = connection_.prepared(sql_);
     auto input = std::make_unique<ParameterMessage>(statement, params, transaction);
-    IResultSet* resultSet = FirebirdApi::call([&](ThrowStatusWrapper* status) {
+    IResultSet* resultSet = ServerCall::run(connection_, [&](ThrowStatusWrapper* status) {
         return statement->openCursor(status, transaction.handle(), input->metadata(), input->buffer(),
                                      layout.metadata(), 0);
     });

@@ -20,6 +20,9 @@ public:
     // Rows touched by an INSERT, UPDATE or DELETE.
     qint64 execute(Transaction& transaction, const std::vector<DbValue>& params = {});
 
+    // Whether a SELECT finds a row (a `with lock` one also locks it until the transaction ends).
+    bool findsRow(Transaction& transaction, const std::vector<DbValue>& params = {});
+
     RecordLayout layout(const std::vector<FieldDef>& fields);
     std::vector<FieldDef> serverFields();
     // The server's access plan, as isql shows it.

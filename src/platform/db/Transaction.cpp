@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "FirebirdApi.h"
+#include "ServerCall.h"
 
 using namespace Firebird;
 
@@ -23,16 +24,15 @@ QByteArray transactionParameters() {
 Transaction::Transaction(Connection& connection) : connection_(connection) {
     static const QByteArray parameters = transactionParameters();
     IAttachment* attachment = connection.attachment();
-    try {
-        handle_ = FirebirdApi::call([&](ThrowStatusWrapper* status) {
-            return attachment->startTransaction(status, unsigned(parameters.size()),
-                                                reinterpret_cast<const unsigned char*>(parameters.constData()));
-        });
-    } catch (const DbError& error) {
-        if (error.isConnectionLost())
-            connection.forgetAttachment();
-        throw;
-    }
+    handle_ = ServerCall::run(connection, [&](ThrowStatusWrapper* status) {
+        return attachment->startTransaction(status, unsigned(parameters.size()),
+                                            reinterpret_cast<const unsigned char*>(parameters.constData()));
+    });
+    generation_ = connection.generation();
+}
+
+bool Transaction::attachmentLost() const {
+    return connection_.generation() != generation_;
 }
 
 Transaction::~Transaction() {
@@ -46,17 +46,25 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!handle_)
         return;
-    FirebirdApi::call([this](ThrowStatusWrapper* status) { handle_->commit(status); });
+    if (attachmentLost()) {
+        FirebirdApi::release(handle_);
+        throw DbError::connectionLost();
+    }
+    ServerCall::run(connection_, [this](ThrowStatusWrapper* status) { handle_->commit(status); });
     handle_ = nullptr;
 }
 
 void Transaction::rollback() {
     if (!handle_)
         return;
+    if (attachmentLost()) {
+        FirebirdApi::release(handle_);
+        return;
+    }
     ITransaction* handle = handle_;
     handle_ = nullptr;
     try {
-        FirebirdApi::call([handle](ThrowStatusWrapper* status) { handle->rollback(status); });
+        ServerCall::run(connection_, [handle](ThrowStatusWrapper* status) { handle->rollback(status); });
     } catch (const DbError&) {
         handle->release();
         throw;

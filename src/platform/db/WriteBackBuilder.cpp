@@ -76,7 +76,10 @@ void WriteBackBuilder::appendKeyCondition(Bound& statement, const std::uint8_t* 
             conditions.append(column.name + " is null");
         } else {
             conditions.append(column.name + " = ?");
-            statement.params.push_back(RecordCodec::read(column, original, blobs_));
+            // a text the server holds wider than the field is found by all of it, not by the part shown
+            statement.params.push_back(column.type == FieldType::Text
+                                           ? DbValue(RecordCodec::readWholeText(column, original))
+                                           : RecordCodec::read(column, original, blobs_));
         }
     }
     statement.sql += " where " + conditions.join(" and ");

@@ -8,8 +8,8 @@
 namespace {
 QString connectionLostMessage() {
     return QStringLiteral("Não foi possível concluir a operação: a conexão com o servidor foi perdida. Uma alteração "
-                          "ainda não gravada fica guardada e será gravada assim que o servidor responder de novo; a "
-                          "próxima ação conecta outra vez.");
+                          "ainda não gravada fica guardada e será enviada de novo na próxima gravação ou exclusão, ou "
+                          "ao fechar a tela; a próxima ação conecta outra vez.");
 }
 } // namespace
 
