@@ -67,7 +67,8 @@ TDM::TDM()
     : sqlcon1(QStringLiteral("QuinDados")), SQLConnection1(QStringLiteral("IBConnection")),
       SQLDS_Componen(QStringLiteral("SQLDS_Componen"), sqlcon1),
       DSP_Componen(QStringLiteral("DSP_Componen"), SQLDS_Componen), Componentes(QStringLiteral("Componentes")),
-      DS_Componentes(QStringLiteral("DS_Componentes")), SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), sqlcon1),
+      DS_Componentes(QStringLiteral("DS_Componentes")), ComponentesLoader(Componentes),
+      SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), sqlcon1),
       DSP_CompNome(QStringLiteral("DSP_CompNome"), SQLDS_CompNome), CompNome(QStringLiteral("CompNome")),
       DS_CompNome(QStringLiteral("DS_CompNome")), SQLDS_Sinonimos(QStringLiteral("SQLDS_Sinonimos"), sqlcon1),
       DSP_Sinonimos(QStringLiteral("DSP_Sinonimos"), SQLDS_Sinonimos), Sinonimos(QStringLiteral("Sinonimos")),
@@ -262,17 +263,21 @@ void TDM::DeleteSynonymsOfDeletedComponents(const QList<QByteArray>& codes) {
     }
 }
 
-// The re-read that shows what other workstations changed runs in the background once every change is stored
-// or explained: the screen is back as soon as the send ends.
+// What other workstations changed (and the rows just stored, as the server holds them) comes in the
+// background once every change is stored or explained: the screen is back as soon as the send ends.
 void TDM::ComponentesApplyAndRefresh() {
-    QList<QByteArray> deleted;
-    for (const auto& change : Componentes.changeLog().changes())
-        if (change.kind == ChangeLog::Kind::Delete)
-            deleted << Componentes.changeValue(change, "CODIGO").toText();
     ChangeSender sender(Componentes, describeComponent);
     sender.recodeDuplicates("CODIGO", [this] { return NextFreeCode(); });
+    QList<QByteArray> deleted;
+    QList<QByteArray> sent;
+    for (const auto& change : Componentes.changeLog().changes()) {
+        sent << Componentes.changeValue(change, "CODIGO").toText();
+        if (change.kind == ChangeLog::Kind::Delete)
+            deleted << sent.last();
+    }
     if (!sender.send(0))
-        return; // what could not reach the server stays in the list, pending
+        return;                     // what could not reach the server stays in the list, pending
+    ComponentesLoader.reread(sent); // in the list's order, as the server holds them
     if (!deleted.isEmpty()) {
         // a refused deletion has put its row back by now: the synonyms go only with a deletion the server took
         const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();
@@ -280,7 +285,7 @@ void TDM::ComponentesApplyAndRefresh() {
         Componentes.locate("CODIGO", current);
     }
     LoadSynonymsOfCurrent();
-    Componentes.refreshInBackground(); // nothing is pending here: the rows read replace the list whole
+    ComponentesLoader.sync();
 }
 
 void TDM::LoadSynonymsOfCurrent() {
