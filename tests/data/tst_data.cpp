@@ -147,6 +147,11 @@ private slots:
         QCOMPARE(greatest.plan().trimmed(), QByteArray("PLAN (COMPONEN ORDER COMPONEN_CODIGO_DESC)"));
     }
 
+    void theDuplicateDescriptionCheckReadsAnIndex() {
+        Statement alike(dm->sqlcon1, Statements::componentsNamedAlike("Boldo", "000001").sql);
+        QCOMPARE(alike.plan().trimmed(), QByteArray("PLAN (COMPONEN INDEX (COMPONEN_COMPONENTE_PTBR))"));
+    }
+
     void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {
         for (const char* code : {"000001", "000002", "000003", "000004"}) {
             Rows::component(*other, code, QByteArray("Componente ") + code);
@@ -268,7 +273,9 @@ private slots:
         dm->Componentes.next(); // a move does not wait for it
         QVERIFY(dm->ComponentesLoader.busy());
         QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000004"));
-        dm->Componentes.prior();
+        dm->Componentes.setRecNo(1); // a row chosen by its number is the one shown there, Boldo
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000001"));
+        dm->Componentes.setRecNo(2);
         dm->Componentes.edit(); // and the user edits again before it ends
         dm->Componentes.fieldByName("UNID").setAsBytes("kg");
         QTRY_VERIFY(!dm->ComponentesLoader.busy());
