@@ -82,6 +82,13 @@ void startupLines(int rows, bool onServer, const QString& location) {
         window.add(StartupProbe::time({QStringLiteral("--probe-window")}));
     }
     print(rows, onServer, {"login panel usable", login.median(), "bare Qt window", window.median(), "≤ 3×"});
+    Samples enter;
+    for (int i = 0; i < Repeats; ++i) {
+        QByteArray said;
+        StartupProbe::time({QStringLiteral("--probe-enter"), location}, &said);
+        enter.add(said.toDouble());
+    }
+    print(rows, onServer, {"Enter → main panel", enter.median(), "—", 0, "≤ 150 ms"});
 
     QByteArray said;
     StartupProbe::time({QStringLiteral("--probe-memory"), location}, &said);
@@ -165,13 +172,14 @@ void insertLine(int rows, bool onServer, const QString& location, TDM& dm) {
         project.time([&] { dm.Componentes.post(); });
         waitForLoader(dm);
         settle();
-        const QByteArray number = QByteArray::number(i);
+        const QByteArray code = dm.NextFreeCode();
         anchor.time([&] {
-            raw.execute("insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('R" + number.rightJustified(5, '0') +
-                        "', 'Raw novo " + number + "', 'FIT')");
+            raw.execute("insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('" + code + "', 'Raw novo " +
+                        QByteArray::number(i) + "', 'FIT')");
         });
     }
-    raw.execute("delete from COMPONEN where COMPONENTE starting with 'Bench novo' or CODIGO starting with 'R'");
+    raw.execute("delete from COMPONEN where COMPONENTE starting with 'Bench novo' or COMPONENTE starting with "
+                "'Raw novo'");
     print(rows, onServer, {"insert (post)", project.median(), "raw insert + commit", anchor.median(), "≤ 5×"});
 }
 
@@ -278,19 +286,22 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     MessageRecorder::installNew();
     QList<int> sizes{10000, 50000, 100000};
+    QList<bool> engines{true, false};
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument = argv[i];
         if (argument.startsWith("--repeats="))
             Repeats = std::max(1, argument.mid(10).toInt());
         else if (argument.startsWith("--rows="))
             sizes = {argument.mid(7).toInt()};
+        else if (argument == "--server-only")
+            engines = {true};
     }
     printRow({QStringLiteral("measure"), QStringLiteral("rows"), QStringLiteral("engine"), QStringLiteral("project"),
               QStringLiteral("anchor"), QStringLiteral("anchor"), QStringLiteral("ratio"), QStringLiteral("goal")});
     printRow({QString(22, u'-'), QString(4, u'-'), QString(8, u'-'), QString(11, u'-'), QString(22, u'-'),
               QString(11, u'-'), QString(7, u'-'), QString(12, u'-')});
     for (int rows : sizes)
-        for (bool onServer : {true, false})
+        for (bool onServer : engines)
             measure(rows, onServer);
     return 0;
 }

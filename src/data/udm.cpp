@@ -275,9 +275,11 @@ void TDM::ComponentesApplyAndRefresh() {
         if (change.kind == ChangeLog::Kind::Delete)
             deleted << sent.last();
     }
+    // what could not reach the server stays in the list, pending
     if (!sender.send(0))
-        return;                     // what could not reach the server stays in the list, pending
-    ComponentesLoader.reread(sent); // in the list's order, as the server holds them
+        return;
+    // the rows just stored take their place in the list's order, as the server holds them
+    ComponentesLoader.reread(sent);
     if (!deleted.isEmpty()) {
         // a refused deletion has put its row back by now: the synonyms go only with a deletion the server took
         const QByteArray current = Componentes.fieldByName("CODIGO").asBytes();

@@ -660,9 +660,11 @@ QList<QByteArray> ClientDataSet::merge(RecordStore fresh, const QList<QByteArray
             continue;
         }
         removeRowOfKey(key);
-        placeRow(row, order);
+        // copied into the list's own blocks: a few rows must not hold a block each
+        std::uint8_t* own = store_.allocate();
+        std::memcpy(own, row, layout_.size());
+        placeRow(own, order);
     }
-    store_.adopt(std::move(fresh));
     followCurrentRow(before, keyBefore, previous);
     return kept;
 }
