@@ -38,9 +38,9 @@ void ClientDataSet::fetch() {
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
     layout_ = provider_->dataSet().fetchAll(defs_, store_, blobs_);
-    key_ = RowKey(layout_, provider_->keyFields());
+    index_.setKey(RowKey(layout_, provider_->keyFields()));
     setBlobLoader();
-    rebuildIndex();
+    index_.rebuild(store_.rows());
 }
 
 void ClientDataSet::setBlobLoader() {
@@ -124,7 +124,7 @@ void ClientDataSet::prepare(const RecordLayout& layout) {
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
     layout_ = layout;
-    key_ = RowKey(layout_, provider_->keyFields());
+    index_.setKey(RowKey(layout_, provider_->keyFields()));
     buildFields();
     opening_ = true;
 }
@@ -134,7 +134,7 @@ void ClientDataSet::openWith(RecordStore rows, bool complete) {
     store_ = std::move(rows);
     blobs_.clear();
     setBlobLoader();
-    rebuildIndex();
+    index_.rebuild(store_.rows());
     complete_ = complete;
     opened();
 }
@@ -142,10 +142,10 @@ void ClientDataSet::openWith(RecordStore rows, bool complete) {
 void ClientDataSet::appendRows(RecordStore rows) {
     auto& list = store_.rows();
     for (std::uint8_t* row : rows.rows()) {
-        if (key_.valid() && index_.contains(key_.of(row)))
+        if (index_.valid() && index_.contains(index_.keyOf(row)))
             continue;
         list.push_back(row);
-        indexRow(row);
+        index_.add(row);
     }
     store_.adopt(std::move(rows));
     complete_ = true;
@@ -284,10 +284,10 @@ bool ClientDataSet::holds(const Field& field, const std::uint8_t* record, const 
 
 int ClientDataSet::findRow(const Field& field, const DbValue& value) const {
     const auto& keys = provider_ ? provider_->keyFields() : QList<QByteArray>();
-    if (key_.valid() && keys.size() == 1 && !value.isNull() &&
+    if (index_.valid() && keys.size() == 1 && !value.isNull() &&
         qstricmp(keys.first().constData(), field.fieldName().constData()) == 0) {
-        const auto found = index_.constFind(RowKey::ofValue(value.toText(), false));
-        return found == index_.cend() ? -1 : positionOf(found.value());
+        const std::uint8_t* row = index_.find(RowKey::ofValue(value.toText(), false));
+        return row ? positionOf(row) : -1;
     }
     return findRow({{&field, value}});
 }
@@ -375,16 +375,15 @@ void ClientDataSet::storePostedRow() {
         rows.insert(rows.begin() + insertPosition_, row);
         current_ = insertPosition_;
         log_.recordInsert(row);
-        indexRow(row);
+        index_.add(row);
     } else {
         std::uint8_t* row = store_.rows()[std::size_t(current_)];
         log_.recordModify(row, layout_.size());
-        unindexRow(row);
+        index_.remove(row);
         std::memcpy(row, editBuffer_.data(), layout_.size());
-        indexRow(row);
+        index_.add(row);
     }
-    if (key_.valid())
-        touch(key_.of(store_.rows()[std::size_t(current_)]));
+    touch(store_.rows()[std::size_t(current_)]);
     bof_ = eof_ = false;
 }
 
@@ -436,9 +435,8 @@ void ClientDataSet::deleteRecord() {
     modified_ = false;
     auto& rows = store_.rows();
     log_.recordDelete(rows[std::size_t(current_)], layout_.size());
-    unindexRow(rows[std::size_t(current_)]);
-    if (key_.valid())
-        touch(key_.of(rows[std::size_t(current_)]));
+    index_.remove(rows[std::size_t(current_)]);
+    touch(rows[std::size_t(current_)]);
     rows.erase(rows.begin() + current_);
     current_ = std::min(current_, recordCount() - 1);
     bof_ = eof_ = isEmpty();
@@ -518,21 +516,20 @@ const ColumnSlot& ClientDataSet::column(const QByteArray& fieldName) const {
 void ClientDataSet::dropChange(int index) {
     ChangeLog::Change& change = log_.changes().at(std::size_t(index));
     auto& rows = store_.rows();
-    if (key_.valid())
-        touch(key_.of(change.row ? change.row : change.original.data()));
+    touch(change.row ? change.row : change.original.data());
     if (!change.keptBlobs) {
         if (change.kind == ChangeLog::Kind::Insert) {
-            unindexRow(change.row);
+            index_.remove(change.row);
             rows.erase(std::remove(rows.begin(), rows.end(), change.row), rows.end());
         } else if (change.kind == ChangeLog::Kind::Modify) {
-            unindexRow(change.row);
+            index_.remove(change.row);
             std::memcpy(change.row, change.original.data(), layout_.size());
-            indexRow(change.row);
+            index_.add(change.row);
         } else {
             std::uint8_t* row = store_.allocate();
             std::memcpy(row, change.original.data(), layout_.size());
             rows.insert(rows.begin() + std::clamp(current_, 0, recordCount()), row);
-            indexRow(row);
+            index_.add(row);
         }
     }
     log_.remove(index);
@@ -549,10 +546,10 @@ void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const
         throw DbError(QStringLiteral("%1: a deleted row cannot be changed").arg(name_));
     const bool listed = !change.keptBlobs;
     if (listed)
-        unindexRow(change.row);
+        index_.remove(change.row);
     RecordCodec::write(column(fieldName), change.row, change.keptBlobs ? *change.keptBlobs : blobs_, value);
     if (listed)
-        indexRow(change.row);
+        index_.add(change.row);
     notifyDataSetChanged();
 }
 
@@ -569,55 +566,34 @@ std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const 
 
 // ---- the key index and rows read again
 
-void ClientDataSet::rebuildIndex() {
-    index_.clear();
-    if (!key_.valid())
-        return;
-    index_.reserve(qsizetype(store_.rows().size()));
-    for (std::uint8_t* row : store_.rows())
-        index_.insert(key_.of(row), row);
-}
-
 int ClientDataSet::positionOf(const std::uint8_t* row) const {
     const auto& rows = store_.rows();
     const auto found = std::find(rows.begin(), rows.end(), row);
     return found == rows.end() ? -1 : int(found - rows.begin());
 }
 
-void ClientDataSet::indexRow(std::uint8_t* row) {
-    if (key_.valid())
-        index_.insert(key_.of(row), row);
-}
-
-void ClientDataSet::unindexRow(const std::uint8_t* row) {
-    if (!key_.valid())
-        return;
-    const auto found = index_.find(key_.of(row));
-    if (found != index_.end() && found.value() == row)
-        index_.erase(found);
-}
-
-void ClientDataSet::touch(const QByteArray& key) {
-    touched_.insert(key, ++serial_);
+void ClientDataSet::touch(const std::uint8_t* row) {
+    if (index_.valid())
+        touched_.insert(index_.keyOf(row), ++serial_);
 }
 
 QSet<QByteArray> ClientDataSet::keysHeldByUser() const {
     QSet<QByteArray> held;
     for (const auto& change : log_.changes())
-        held.insert(key_.of(change.row ? change.row : change.original.data()));
+        held.insert(index_.keyOf(change.row ? change.row : change.original.data()));
     if (state_ == DataSetState::Edit)
         if (const std::uint8_t* row = recordAt(current_))
-            held.insert(key_.of(row));
+            held.insert(index_.keyOf(row));
     return held;
 }
 
 void ClientDataSet::removeRowOfKey(const QByteArray& key) {
-    const auto found = index_.find(key);
-    if (found == index_.end())
+    const std::uint8_t* row = index_.find(key);
+    if (!row)
         return;
     auto& rows = store_.rows();
-    rows.erase(rows.begin() + positionOf(found.value()));
-    index_.erase(found);
+    rows.erase(rows.begin() + positionOf(row));
+    index_.erase(key);
 }
 
 // In the list's order when it has one (a binary search over rows kept in that order), else at the end.
@@ -632,19 +608,19 @@ void ClientDataSet::placeRow(std::uint8_t* row, const ColumnSlot* order) {
             });
     }
     rows.insert(at, row);
-    index_.insert(key_.of(row), row);
+    index_.add(row);
 }
 
 QList<QByteArray> ClientDataSet::merge(RecordStore fresh, const QList<QByteArray>& goneKeys, std::uint64_t since,
                                        const QByteArray& orderColumn) {
     QList<QByteArray> kept;
-    if (!active() || !key_.valid())
+    if (!active() || !index_.valid())
         return kept;
     const QSet<QByteArray> held = keysHeldByUser();
     const auto keepsLocal = [&](const QByteArray& key) { return held.contains(key) || touched_.value(key, 0) > since; };
     const int previous = current_;
     const std::uint8_t* before = recordAt(current_);
-    const QByteArray keyBefore = before ? key_.of(before) : QByteArray();
+    const QByteArray keyBefore = before ? index_.keyOf(before) : QByteArray();
     for (const QByteArray& key : goneKeys) {
         if (keepsLocal(key))
             kept << key;
@@ -654,7 +630,7 @@ QList<QByteArray> ClientDataSet::merge(RecordStore fresh, const QList<QByteArray
     const int orderIndex = orderColumn.isEmpty() ? -1 : layout_.indexOf(orderColumn);
     const ColumnSlot* order = orderIndex < 0 ? nullptr : &layout_.columns()[std::size_t(orderIndex)];
     for (std::uint8_t* row : fresh.rows()) {
-        const QByteArray key = key_.of(row);
+        const QByteArray key = index_.keyOf(row);
         if (keepsLocal(key)) {
             kept << key;
             continue;
@@ -672,8 +648,8 @@ QList<QByteArray> ClientDataSet::merge(RecordStore fresh, const QList<QByteArray
 // After rows came in: the same component stays current wherever its row now stands; when it is gone, the
 // row that took its place becomes current and the list tells it with an after-scroll.
 void ClientDataSet::followCurrentRow(const std::uint8_t* before, const QByteArray& keyBefore, int previous) {
-    const auto found = index_.constFind(keyBefore);
-    const int row = before && found != index_.cend() ? positionOf(found.value()) : -1;
+    const std::uint8_t* now = before ? index_.find(keyBefore) : nullptr;
+    const int row = now ? positionOf(now) : -1;
     current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(previous, 0, rowCount() - 1);
     if (isEmpty())
         bof_ = eof_ = true;

@@ -7,7 +7,7 @@
 #include "FieldDef.h"
 #include "RecordLayout.h"
 #include "RecordStore.h"
-#include "RowKey.h"
+#include "RowIndex.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,11 +163,8 @@ private:
     void fetch();
     void keepPendingRows();
     void needAllRows();
-    void rebuildIndex();
     int positionOf(const std::uint8_t* row) const; // -1 when not in the list
-    void indexRow(std::uint8_t* row);
-    void unindexRow(const std::uint8_t* row);
-    void touch(const QByteArray& key);
+    void touch(const std::uint8_t* row);
     QSet<QByteArray> keysHeldByUser() const;
     void removeRowOfKey(const QByteArray& key);
     void placeRow(std::uint8_t* row, const ColumnSlot* order);
@@ -216,8 +213,7 @@ private:
     RowSupply* supply_ = nullptr;
     bool opening_ = false; // prepared, the first rows not handed over yet
     bool complete_ = true;
-    RowKey key_;
-    QHash<QByteArray, std::uint8_t*> index_; // key -> row of the list
+    RowIndex index_;
     // Keys the user changed here, with the serial of the change: a read that began before must not undo it.
     QHash<QByteArray, std::uint64_t> touched_;
     std::uint64_t serial_ = 0;
