@@ -11,7 +11,6 @@
 
 #include <QHash>
 #include <QSet>
-
 #include <QString>
 #include <functional>
 #include <memory>

@@ -179,10 +179,10 @@ void ListLoader::noteRow(const std::uint8_t* record, Delivery& delivery) const {
     delivery.bytes += layout_.size();
 }
 
+// Every statement of the loader reads the version as its last column.
 qint64 ListLoader::versionOf(const RecordLayout& layout, const std::uint8_t* record) const {
     static const BlobPool noBlobs;
-    const int column = layout.indexOf(ListStatements::VersionColumn);
-    return RecordCodec::read(layout.columns()[std::size_t(column)], record, noBlobs).toText().toLongLong();
+    return RecordCodec::read(layout.columns().back(), record, noBlobs).toText().toLongLong();
 }
 
 // ---- handing over (on the list's thread)
