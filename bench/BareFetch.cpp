@@ -33,6 +33,8 @@ template <typename Fn> auto checked(IMaster* master, Fn&& fn) {
 
 const unsigned char ReadCommitted[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
                                        isc_tpb_read};
+const unsigned char ReadWrite[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait,
+                                   isc_tpb_write};
 } // namespace
 
 BareFetch::BareFetch(const QString& location, const QByteArray& user, const QByteArray& password)
@@ -74,5 +76,13 @@ int BareFetch::run(const QByteArray& sql) {
         statement->free(status);
         transaction->commit(status);
         return rows;
+    });
+}
+
+void BareFetch::execute(const QByteArray& sql) {
+    checked(handles_->master, [&](ThrowStatusWrapper* status) {
+        ITransaction* transaction = handles_->attachment->startTransaction(status, sizeof ReadWrite, ReadWrite);
+        handles_->attachment->execute(status, transaction, 0, sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+        transaction->commit(status);
     });
 }

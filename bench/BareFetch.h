@@ -4,7 +4,8 @@
 #include <QString>
 
 // A statement fetched through the client library's own API, keeping nothing: one attachment, one output
-// buffer in the statement's own format, every row fetched into it. The floor any list can reach.
+// buffer in the statement's own format, every row fetched into it. The floor any list can reach, and the
+// floor of a raw write and commit.
 class BareFetch {
 public:
     BareFetch(const QString& location, const QByteArray& user, const QByteArray& password);
@@ -14,6 +15,8 @@ public:
 
     // Rows fetched.
     int run(const QByteArray& sql);
+    // A statement that writes, in a transaction of its own committed at once: the floor of a save.
+    void execute(const QByteArray& sql);
 
 private:
     struct Handles;

@@ -2,7 +2,9 @@
 
 #include "data/UDM2.h"
 #include "data/udm.h"
+#include "demo/DemoUser.h"
 #include "platform/messages/MessageRecorder.h"
+#include "platform/ui/DBEdit.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 
@@ -31,38 +33,77 @@ void sayReady(const QByteArray& extra = {}) {
     std::fflush(stdout);
 }
 
-// The program's objects in start-up order on the bench database, the window shown, until its login panel
-// takes the password.
-int login(const QString& location) {
+// The program's objects in start-up order on the bench database, the window shown.
+struct Program {
     QTemporaryDir driveRoot;
-    qputenv("QUINTARA_DRIVE_ROOT", driveRoot.path().toLocal8Bit());
-    MessageRecorder::installNew();
-    auto form = std::make_unique<TFormCadCaps>();
-    FormCadCaps = form.get();
-    form->resize(800, 600);
-    auto dm = std::make_unique<TDM>();
-    DM = dm.get();
-    dm->sqlcon1.setParam(QStringLiteral("Database"), location);
-    form->bindDataSources();
-    auto form2 = std::make_unique<TForm2>();
-    Form2 = form2.get();
-    auto dm2 = std::make_unique<TDM2>();
-    DM2 = dm2.get();
-    dm2->SQLConnection1.setParam(QStringLiteral("Database"), location);
-    form->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(form->PainelLogin->isVisible() && form->EditSenhaU->isEnabled())) {
-        if (!form->isVisible() || waited.elapsed() > 600000)
-            return 1;
-        QTest::qWait(1);
+    std::unique_ptr<TFormCadCaps> form;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TDM2> dm2;
+
+    explicit Program(const QString& location) {
+        qputenv("QUINTARA_DRIVE_ROOT", driveRoot.path().toLocal8Bit());
+        MessageRecorder::installNew();
+        form = std::make_unique<TFormCadCaps>();
+        FormCadCaps = form.get();
+        form->resize(800, 600);
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        dm->sqlcon1.setParam(QStringLiteral("Database"), location);
+        form->bindDataSources();
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        dm2 = std::make_unique<TDM2>();
+        DM2 = dm2.get();
+        dm2->SQLConnection1.setParam(QStringLiteral("Database"), location);
     }
+    ~Program() {
+        form->close();
+        dm2.reset();
+        form2.reset();
+        dm.reset();
+        form.reset();
+    }
+    // Shows the window and waits until its login panel takes the password.
+    bool showLogin() {
+        form->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(form->PainelLogin->isVisible() && form->EditSenhaU->isEnabled())) {
+            if (!form->isVisible() || waited.elapsed() > 600000)
+                return false;
+            QTest::qWait(1);
+        }
+        return true;
+    }
+};
+
+int login(const QString& location) {
+    Program program(location);
+    if (!program.showLogin())
+        return 1;
     sayReady();
-    form->close();
-    dm2.reset();
-    form2.reset();
-    dm.reset();
-    form.reset();
+    return 0;
+}
+
+// From the password's Enter to the main panel showing the first component, the list's rows still coming
+// behind it as when the user types fast; the time is measured here and said.
+int enter(const QString& location) {
+    Program program(location);
+    DemoUser::store(program.dm->sqlcon1, "123");
+    if (!program.showLogin())
+        return 1;
+    TFormCadCaps& form = *program.form;
+    form.EditSenhaU->setText(QStringLiteral("123"));
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(form.EditSenhaU, Qt::Key_Return);
+    while (!(form.PainelComponentes->isVisible() && !form.DBEdit1->text().isEmpty())) {
+        if (timer.elapsed() > 600000)
+            return 1;
+        QCoreApplication::processEvents();
+    }
+    sayReady(QByteArray::number(timer.nsecsElapsed() / 1e9, 'f', 6));
     return 0;
 }
 
@@ -109,6 +150,8 @@ int StartupProbe::runIfAsked(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     if (probe == "--probe-login")
         return login(location);
+    if (probe == "--probe-enter")
+        return enter(location);
     if (probe == "--probe-window")
         return bareWindow();
     if (probe == "--probe-memory")

@@ -54,13 +54,15 @@ void printRow(const QStringList& cells) {
 void print(int rows, bool onServer, const Line& line) {
     const double scale = line.inMilliseconds ? 1000 : 1.0 / (1 << 20);
     const QString unit = line.inMilliseconds ? QStringLiteral(" ms") : QStringLiteral(" MB");
-    const QString anchor = line.anchor > 0 ? QString::number(line.anchor * scale, 'f', 1) + unit : QStringLiteral("—");
+    const int decimals = line.inMilliseconds ? 1 : 2;
+    const QString anchor =
+        line.anchor > 0 ? QString::number(line.anchor * scale, 'f', decimals) + unit : QStringLiteral("—");
     const QString ratio = line.anchor > 0 ? QString::number(line.project / line.anchor, 'f', 2) + QStringLiteral("×")
                                           : QStringLiteral("—");
     printRow({QString::fromUtf8(line.measure), QString::fromLatin1(sizeName(rows)),
               onServer ? QStringLiteral("server") : QStringLiteral("embedded"),
-              QString::number(line.project * scale, 'f', 1) + unit, QString::fromUtf8(line.anchorName), anchor, ratio,
-              QString::fromUtf8(line.goal)});
+              QString::number(line.project * scale, 'f', decimals) + unit, QString::fromUtf8(line.anchorName), anchor,
+              ratio, QString::fromUtf8(line.goal)});
 }
 
 // Lets the work the screen leaves for later (a delayed read, a re-read in the background) finish, untimed.
@@ -81,6 +83,13 @@ void startupLines(int rows, bool onServer, const QString& location) {
         window.add(StartupProbe::time({QStringLiteral("--probe-window")}));
     }
     print(rows, onServer, {"login panel usable", login.median(), "bare Qt window", window.median(), "≤ 3×"});
+    Samples enter;
+    for (int i = 0; i < Repeats; ++i) {
+        QByteArray said;
+        StartupProbe::time({QStringLiteral("--probe-enter"), location}, &said);
+        enter.add(said.toDouble());
+    }
+    print(rows, onServer, {"Enter → main panel", enter.median(), "—", 0, "≤ 150 ms"});
 
     QByteArray said;
     StartupProbe::time({QStringLiteral("--probe-memory"), location}, &said);
@@ -113,30 +122,66 @@ void openLines(int rows, bool onServer, const QString& location, TDM& dm) {
           {"refresh (navigator)", refresh.median(), "bare client API fetch", bareFetch.median(), "≤ 1.2×"});
 }
 
-void saveLine(int rows, bool onServer, TDM& dm) {
+// The re-read a save leaves running, and the changes of others it brings, untimed.
+void waitForLoader(TDM& dm) {
+    while (dm.ComponentesLoader.busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// A save and the next move, as the user waits for them, against a raw update and commit through the client
+// library's API; the bytes the re-read after each save moves, against those of the whole list; the list's
+// memory after the saves, against that after its open.
+void saveLine(int rows, bool onServer, const QString& location, TDM& dm) {
+    BareFetch raw(location, "SYSDBA", "northwind");
     dm.Componentes.setRecNo(rows / 2);
     settle();
-    const ClientDataSet::Event rule = dm.Componentes.AfterPost;
-    const ClientDataSet::Event applyAlone = [](ClientDataSet& list) { list.applyUpdates(0); };
+    waitForLoader(dm);
+    const double wholeList = double(dm.Componentes.layout().size()) * dm.Componentes.recordCount();
+    const double heldAfterOpen = double(dm.Componentes.bytesHeld());
     int turn = 0;
-    auto save = [&] {
-        dm.Componentes.edit();
-        dm.Componentes.fieldByName("FABRICANTE").setAsBytes("Bench " + QByteArray::number(++turn));
-        dm.Componentes.post();
-    };
+    Samples project, anchor, reread;
+    for (int i = 0; i < Repeats; ++i) {
+        project.time([&] {
+            dm.Componentes.edit();
+            dm.Componentes.fieldByName("FABRICANTE").setAsBytes("Bench " + QByteArray::number(++turn));
+            dm.Componentes.post();
+            dm.Componentes.next();
+        });
+        waitForLoader(dm);
+        reread.add(double(dm.ComponentesLoader.bytesLastRead()));
+        dm.Componentes.prior();
+        settle();
+        const QByteArray code = dm.Componentes.fieldByName("CODIGO").asBytes();
+        anchor.time([&] {
+            raw.execute("update COMPONEN set FABRICANTE = 'Raw " + QByteArray::number(++turn) + "' where CODIGO = '" +
+                        code + "'");
+        });
+    }
+    print(rows, onServer, {"save, then next move", project.median(), "raw update + commit", anchor.median(), "≤ 3×"});
+    print(rows, onServer, {"bytes: re-read of a save", reread.median(), "bytes: whole list", wholeList, "—", false});
+    print(rows, onServer,
+          {"memory after saves", double(dm.Componentes.bytesHeld()), "after the open", heldAfterOpen, "≤ 1.3×", false});
+}
+
+// A new component's post against a raw insert and commit.
+void insertLine(int rows, bool onServer, const QString& location, TDM& dm) {
+    BareFetch raw(location, "SYSDBA", "northwind");
     Samples project, anchor;
     for (int i = 0; i < Repeats; ++i) {
-        dm.Componentes.AfterPost = rule;
-        project.time(save);
-        dm.Componentes.waitForRefresh(); // the re-read the save left running, untimed
+        dm.Componentes.insert();
+        dm.Componentes.fieldByName("COMPONENTE").setAsBytes("Bench novo " + QByteArray::number(i));
+        project.time([&] { dm.Componentes.post(); });
+        waitForLoader(dm);
         settle();
-        dm.Componentes.AfterPost = applyAlone;
-        anchor.time(save);
-        settle();
+        const QByteArray code = dm.NextFreeCode();
+        anchor.time([&] {
+            raw.execute("insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('" + code + "', 'Raw novo " +
+                        QByteArray::number(i) + "', 'FIT')");
+        });
     }
-    dm.Componentes.AfterPost = rule;
-    print(rows, onServer,
-          {"save (post)", project.median(), "the apply alone", anchor.median(), rows >= 50000 ? "≤ 5×" : "—"});
+    raw.execute("delete from COMPONEN where COMPONENTE starting with 'Bench novo' or COMPONENTE starting with "
+                "'Raw novo'");
+    print(rows, onServer, {"insert (post)", project.median(), "raw insert + commit", anchor.median(), "≤ 5×"});
 }
 
 void nextCodeLine(int rows, bool onServer, TDM& dm) {
@@ -159,14 +204,11 @@ void searchLine(int rows, bool onServer, TDM& dm) {
             dm.Componentes.locate("CODIGO", dm.CompNome.fieldByName("CODIGO").asBytes());
         });
         settle();
-        anchor.time([&] {
-            reopen(dm.CompNome, dm.SQLDS_CompNome, Statements::componentsStartingWith(prefix));
-            reopen(dm.SinoNome, dm.SQLDS_SinoNome, Statements::synonymsStartingWith(prefix));
-        });
+        anchor.time([&] { reopen(dm.CompNome, dm.SQLDS_CompNome, Statements::componentsStartingWith(prefix)); });
     }
     if (dm.Componentes.fieldByName("CODIGO").asBytes() != BenchDatabase::componentCode(row))
         std::fprintf(stderr, "search: wrong component\n");
-    print(rows, onServer, {"search, one match", project.median(), "its two prefix queries", anchor.median(), "≤ 2×"});
+    print(rows, onServer, {"search, one match", project.median(), "its prefix query", anchor.median(), "≤ 2×"});
 }
 
 double pageDowns(QTableView& view, const std::function<void()>& toTop) {
@@ -222,7 +264,8 @@ void measure(int rows, bool onServer) {
     dm.sqlcon1.setParam(QStringLiteral("Database"), location);
     dm.Componentes.open();
     openLines(rows, onServer, location, dm);
-    saveLine(rows, onServer, dm);
+    saveLine(rows, onServer, location, dm);
+    insertLine(rows, onServer, location, dm);
     nextCodeLine(rows, onServer, dm);
     searchLine(rows, onServer, dm);
     pageDownLine(rows, onServer, dm);
@@ -244,19 +287,22 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     MessageRecorder::installNew();
     QList<int> sizes{10000, 50000, 100000};
+    QList<bool> engines{true, false};
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument = argv[i];
         if (argument.startsWith("--repeats="))
             Repeats = std::max(1, argument.mid(10).toInt());
         else if (argument.startsWith("--rows="))
             sizes = {argument.mid(7).toInt()};
+        else if (argument == "--server-only")
+            engines = {true};
     }
     printRow({QStringLiteral("measure"), QStringLiteral("rows"), QStringLiteral("engine"), QStringLiteral("project"),
               QStringLiteral("anchor"), QStringLiteral("anchor"), QStringLiteral("ratio"), QStringLiteral("goal")});
     printRow({QString(22, u'-'), QString(4, u'-'), QString(8, u'-'), QString(11, u'-'), QString(22, u'-'),
               QString(11, u'-'), QString(7, u'-'), QString(12, u'-')});
     for (int rows : sizes)
-        for (bool onServer : {true, false})
+        for (bool onServer : engines)
             measure(rows, onServer);
     return 0;
 }

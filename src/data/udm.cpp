@@ -67,7 +67,8 @@ TDM::TDM()
     : sqlcon1(QStringLiteral("QuinDados")), SQLConnection1(QStringLiteral("IBConnection")),
       SQLDS_Componen(QStringLiteral("SQLDS_Componen"), sqlcon1),
       DSP_Componen(QStringLiteral("DSP_Componen"), SQLDS_Componen), Componentes(QStringLiteral("Componentes")),
-      DS_Componentes(QStringLiteral("DS_Componentes")), SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), sqlcon1),
+      DS_Componentes(QStringLiteral("DS_Componentes")), ComponentesLoader(Componentes),
+      SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), sqlcon1),
       DSP_CompNome(QStringLiteral("DSP_CompNome"), SQLDS_CompNome), CompNome(QStringLiteral("CompNome")),
       DS_CompNome(QStringLiteral("DS_CompNome")), SQLDS_Sinonimos(QStringLiteral("SQLDS_Sinonimos"), sqlcon1),
       DSP_Sinonimos(QStringLiteral("DSP_Sinonimos"), SQLDS_Sinonimos), Sinonimos(QStringLiteral("Sinonimos")),
@@ -308,15 +309,21 @@ bool TDM::ComponentAlreadyStored(const ChangeLog::Change& change) {
            SQLQuery1.fieldByName("GRUPO").asBytes() == Componentes.changeValue(change, "GRUPO").toText();
 }
 
-// The re-read that shows what other workstations changed runs in the background once every change is stored
-// or explained: the screen is back as soon as the send ends.
+// What other workstations changed (and the rows just stored, as the server holds them) comes in the
+// background once every change is stored or explained: the screen is back as soon as the send ends.
 void TDM::ComponentesApplyAndRefresh() {
+    QList<QByteArray> sent;
+    for (const auto& change : Componentes.changeLog().changes())
+        sent << Componentes.changeValue(change, "CODIGO").toText();
     if (!SendPendingComponents())
         return; // what could not reach the server stays in the list, pending
     if (Sinonimos.changeCount() > 0 && Sinonimos.active())
         ChangeSender(Sinonimos, describeSynonym).send(0); // synonyms left pending go with the next save
+    // the rows just stored take their place in the list's order, as the server holds them; a re-coded one
+    // comes with the background read
+    ComponentesLoader.reread(sent);
     LoadSynonymsOfCurrent();
-    Componentes.refreshInBackground(); // nothing is pending here: the rows read replace the list whole
+    ComponentesLoader.sync();
 }
 
 void TDM::LoadSynonymsOfCurrent() {

@@ -5,6 +5,7 @@
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/ListLoader.h"
 #include "platform/db/Provider.h"
 #include "platform/db/SqlDataSet.h"
 #include "platform/db/SqlQuery.h"
@@ -35,6 +36,8 @@ public:
     Provider DSP_Componen;
     ClientDataSet Componentes;
     DataSource DS_Componentes;
+    // Reads the component list in the background and brings in what other workstations change.
+    ListLoader ComponentesLoader;
 
     SqlDataSet SQLDS_CompNome;
     Provider DSP_CompNome;
@@ -120,6 +123,8 @@ public:
 
     // Reopens the synonym list on the current component's code.
     void LoadSynonymsOfCurrent();
+    // Whether the synonyms of the current component still wait for the list to stop moving.
+    bool synonymsWaiting() const { return synonymsDelay_.isActive(); }
     // What the user is told when components could not be stored on the server before the list closed.
     QString RefusedComponentsMessage() const;
 

@@ -1,6 +1,7 @@
 // The single-field controls: what they show, when typing edits, and what reaches the field.
 #include "ComponentTable.h"
 #include "Keyboard.h"
+#include "Rows.h"
 
 #include "platform/db/DbError.h"
 #include "platform/messages/MessageRecorder.h"
@@ -64,6 +65,25 @@ private slots:
         QCOMPARE(bound.control->text(), QStringLiteral("1234,5"));
         bound.other->setFocus();
         QCOMPARE(bound.control->text(), QStringLiteral("1.234,5000"));
+    }
+
+    void aControlHiddenBehindAPanelCatchesUpWhenItAppears() {
+        table->rows.close();
+        Rows::component(*table->connection, "000002", "Componente 2");
+        table->open();
+        BoundWindow<DBEdit> bound(*table, "COMPONENTE");
+        bound.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bound.window));
+        bound.control->hide(); // as the main panel under the table
+        int shows = 0;
+        connect(&table->source, &DataSource::dataSetChanged, this, [&] { ++shows; });
+        table->rows.next();
+        QVERIFY(shows > 0);
+        QCOMPARE(bound.control->text(), QStringLiteral("Componente 1")); // nobody sees it: not shown
+        bound.control->show();
+        QCOMPARE(bound.control->text(), QStringLiteral("Componente 2"));
+        table->rows.prior();
+        QCOMPARE(bound.control->text(), QStringLiteral("Componente 1"));
     }
 
     void typedTextReachesTheField_data() {

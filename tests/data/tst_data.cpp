@@ -11,6 +11,7 @@
 #include "data/udm.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ListLoader.h"
 #include "platform/db/Statement.h"
 #include "platform/messages/MessageRecorder.h"
 
@@ -169,6 +170,11 @@ private slots:
             QVERIFY2(plan.contains(index), plan.constData());
     }
 
+    void theDuplicateDescriptionCheckReadsAnIndex() {
+        Statement alike(dm->sqlcon1, Statements::componentsNamedAlike("Boldo", "000001").sql);
+        QCOMPARE(alike.plan().trimmed(), QByteArray("PLAN (COMPONEN INDEX (COMPONEN_COMPONENTE_PTBR))"));
+    }
+
     void synonymsAreReadOnceTheListStopsMovingAndAtOnceWhenUsed() {
         for (const char* code : {"000001", "000002", "000003", "000004"}) {
             Rows::component(*other, code, QByteArray("Componente ") + code);
@@ -187,65 +193,126 @@ private slots:
 
         dm->Componentes.prior(); // whoever uses the synonyms right after a move finds them current
         QCOMPARE(dm->Sinonimos.fieldByName("APELIDO").asBytes(), QByteArray("Sinonimo 000003"));
-        QTest::qWait(300);
+        QTRY_VERIFY(!dm->synonymsWaiting());
         QCOMPARE(reads, 2);
     }
 
-    void aListOpenedInTheBackgroundIsCompleteForWhoeverUsesItFirst() {
+    void aListOpenedInTheBackgroundShowsItsFirstRowsAndGetsTheRestWhenNeeded() {
         for (int i = 1; i <= 300; ++i)
             Rows::component(*other, QByteArray::number(i).rightJustified(6, '0'),
-                            "Componente " + QByteArray::number(i));
-        dm->Componentes.openInBackground();
-        QCOMPARE(dm->Componentes.recordCount(), 300);
+                            "Componente " + QByteArray::number(i).rightJustified(3, '0'));
+        QSignalSpy loaded(&dm->ComponentesLoader, &ListLoader::loaded);
+        dm->ComponentesLoader.open();
+        dm->ComponentesLoader.waitForFirstRows();
+        QVERIFY(dm->Componentes.active());
         QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000001"));
+        QVERIFY(dm->Componentes.recordCount() >= ListLoader::FirstScreenful);
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(dm->Componentes.recordCount(), 300);
+        QCOMPARE(dm->Componentes.recNo(), 1);
 
         dm->Componentes.close();
-        dm->Componentes.openInBackground();
+        dm->ComponentesLoader.open();
+        dm->ComponentesLoader.waitForFirstRows();
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000299"))); // a row not there yet is waited for
+        QCOMPARE(dm->Componentes.recordCount(), 300);
+        dm->Componentes.last();
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000300"));
+
+        dm->Componentes.close();
+        dm->ComponentesLoader.open();
         dm->Componentes.close(); // closed before the rows came: nothing arrives later
-        QTest::qWait(100);
+        QTRY_VERIFY(!dm->ComponentesLoader.busy());
         QVERIFY(!dm->Componentes.active());
     }
 
-    void aSaveStillBringsWhatAnotherWorkstationChangedIntoTheList() {
+    void whatAnotherWorkstationChangedComesInWithTheNextSaveOrRefresh_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("refresh") << false;
+    }
+    void whatAnotherWorkstationChangedComesInWithTheNextSaveOrRefresh() {
+        QFETCH(bool, save);
         Rows::component(*other, "000001", "Boldo");
         Rows::component(*other, "000002", "Camomila");
+        Rows::component(*other, "000004", "Erva doce");
         dm->Componentes.open();
         QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
         Rows::component(*other, "000003", "Alecrim"); // sorts first: the saved component's row number changes
         other->execute("update COMPONEN set COMPONENTE = 'Boldo do chile' where CODIGO = '000001'");
+        other->execute("delete from COMPONEN where CODIGO = '000004'");
 
-        dm->Componentes.edit();
-        dm->Componentes.fieldByName("UNID").setAsBytes("g");
-        dm->Componentes.post();
-        QTRY_COMPARE(dm->Componentes.recordCount(), 3);
-        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
+        if (save) {
+            dm->Componentes.edit();
+            dm->Componentes.fieldByName("UNID").setAsBytes("g");
+            dm->Componentes.post();
+            QTRY_VERIFY(!dm->ComponentesLoader.busy());
+        } else {
+            dm->Componentes.refresh();
+        }
+        QCOMPARE(Rows::column(*other, "select CODIGO from COMPONEN order by COMPONENTE"),
+                 (QList<QByteArray>{"000003", "000001", "000002"}));
+        QList<QByteArray> codes;
+        for (int row = 0; row < dm->Componentes.recordCount(); ++row)
+            codes << dm->Componentes.fieldByName("CODIGO").asBytesAt(row);
+        QCOMPARE(codes, (QList<QByteArray>{"000003", "000001", "000002"}));
         QCOMPARE(dm->Componentes.fieldByName("COMPONENTE").asBytesAt(1), QByteArray("Boldo do chile"));
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
         QCOMPARE(dm->Componentes.recNo(), 3);
+        QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000003"))); // the key index knows the new row
+        QVERIFY(!dm->Componentes.locate("CODIGO", QByteArray("000004")));
     }
 
-    void theSwapNeverMovesTheUserOffTheComponentBeingEdited() {
+    void aRereadMovesOnlyTheRowsThatChanged() {
+        for (int i = 1; i <= 200; ++i)
+            Rows::component(*other, QByteArray::number(i).rightJustified(6, '0'),
+                            "Componente " + QByteArray::number(i).rightJustified(3, '0'));
+        dm->Componentes.open();
+        const qint64 wholeList = dm->ComponentesLoader.bytesLastRead();
+        dm->Componentes.refresh();
+        const qint64 nothingChanged = dm->ComponentesLoader.bytesLastRead();
+        other->execute("update COMPONEN set UNID = 'kg' where CODIGO = '000150'");
+        dm->Componentes.refresh();
+        const qint64 oneChanged = dm->ComponentesLoader.bytesLastRead();
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytesAt(149), QByteArray("kg"));
+        QVERIFY2(nothingChanged * 10 < wholeList,
+                 qPrintable(QStringLiteral("%1 of %2").arg(nothingChanged).arg(wholeList)));
+        QCOMPARE(oneChanged - nothingChanged, wholeList / 200); // one row more
+    }
+
+    void aMoveOrEditDuringTheRereadKeepsTheUsersComponentAndEdit() {
         Rows::component(*other, "000001", "Boldo");
         Rows::component(*other, "000002", "Camomila");
+        Rows::component(*other, "000004", "Erva doce");
         dm->Componentes.open();
         QVERIFY(dm->Componentes.locate("CODIGO", QByteArray("000002")));
         Rows::component(*other, "000003", "Alecrim");
+        other->execute("delete from COMPONEN where CODIGO = '000001'");
 
         dm->Componentes.edit();
         dm->Componentes.fieldByName("UNID").setAsBytes("g");
         dm->Componentes.post(); // the re-read starts
+        QVERIFY(dm->ComponentesLoader.busy());
+        dm->Componentes.next(); // a move does not wait for it
+        QVERIFY(dm->ComponentesLoader.busy());
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000004"));
+        dm->Componentes.setRecNo(1); // a row chosen by its number is the one shown there, Boldo
+        QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000001"));
+        dm->Componentes.setRecNo(2);
         dm->Componentes.edit(); // and the user edits again before it ends
         dm->Componentes.fieldByName("UNID").setAsBytes("kg");
-        dm->Componentes.waitForRefresh();
-        QTest::qWait(50);
+        QTRY_VERIFY(!dm->ComponentesLoader.busy());
         QCOMPARE(dm->Componentes.state(), DataSetState::Edit);
         QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("kg"));
         QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
-        QCOMPARE(dm->Componentes.recordCount(), 2); // the rows read wait for the edit's end
+        QCOMPARE(dm->Componentes.recordCount(), 3); // Alecrim came in, Boldo left, around the edit
+        QCOMPARE(dm->Componentes.recNo(), 2);
 
-        dm->Componentes.cancel(); // the waiting rows come in, on the same component
-        QCOMPARE(dm->Componentes.recordCount(), 3);
+        dm->Componentes.post();
+        QTRY_VERIFY(!dm->ComponentesLoader.busy());
         QCOMPARE(dm->Componentes.fieldByName("CODIGO").asBytes(), QByteArray("000002"));
-        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("g"));
+        QCOMPARE(Rows::single(*other, "select UNID from COMPONEN where CODIGO = '000002'"), QByteArray("kg"));
+        QCOMPARE(dm->Componentes.fieldByName("UNID").asBytes(), QByteArray("kg"));
     }
 
     void deletingAComponentDeletesEverySynonymOfItsCode() {

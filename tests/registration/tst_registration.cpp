@@ -68,7 +68,7 @@ private slots:
         for (int i = 0; i < form().DBCBGrupo->count(); ++i)
             categories << form().DBCBGrupo->itemText(i);
         QCOMPARE(categories, (QStringList{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")}));
-        QVERIFY(DM->Componentes.active());
+        QTRY_VERIFY(DM->Componentes.active()); // its first rows arrive in the background
         QVERIFY(shown().isEmpty());
     }
 

@@ -70,6 +70,8 @@ create table COMPONEN (
 create index COMPONEN_COMPONENTE on COMPONEN (COMPONENTE);
 -- The next code is the greatest CODIGO: read from the top of this index, not from a scan of the table.
 create descending index COMPONEN_CODIGO_DESC on COMPONEN (CODIGO);
+-- The duplicate-description check compares names in the Portuguese collation: through this index, not a scan.
+create index COMPONEN_COMPONENTE_PTBR on COMPONEN computed by (COMPONENTE collate WIN_PTBR);
 
 -- A synonym text may belong to several components, and nameless rows happen: no key on the table.
 create table SINONIMO (

@@ -1,6 +1,5 @@
 #include "ClientDataSet.h"
 
-#include "BackgroundFetch.h"
 #include "BlobIo.h"
 #include "Connection.h"
 #include "DataSource.h"
@@ -8,6 +7,7 @@
 #include "OperationAborted.h"
 #include "Provider.h"
 #include "RecordCodec.h"
+#include "RowSupply.h"
 #include "SqlDataSet.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
@@ -18,7 +18,6 @@
 ClientDataSet::ClientDataSet(const QString& name) : name_(name) {}
 
 ClientDataSet::~ClientDataSet() {
-    background_.reset();
     for (DataSource* source : sources_)
         source->releaseDataSet();
 }
@@ -39,6 +38,12 @@ void ClientDataSet::fetch() {
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
     layout_ = provider_->dataSet().fetchAll(defs_, store_, blobs_);
+    index_.setKey(RowKey(layout_, provider_->keyFields()));
+    setBlobLoader();
+    index_.rebuild(store_.rows());
+}
+
+void ClientDataSet::setBlobLoader() {
     blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
 }
 
@@ -92,10 +97,16 @@ void ClientDataSet::buildFields() {
 }
 
 void ClientDataSet::open() {
+    completePending();
     if (active())
         return;
+    if (supply_) {
+        supply_->openNow();
+        return;
+    }
     fetch();
     buildFields();
+    complete_ = true;
     opened();
 }
 
@@ -109,89 +120,56 @@ void ClientDataSet::opened() {
         run(AfterScroll);
 }
 
-void ClientDataSet::openInBackground() {
-    if (active() || opening_)
-        return;
+void ClientDataSet::prepare(const RecordLayout& layout) {
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
-    layout_ = provider_->dataSet().layout(defs_);
+    layout_ = layout;
+    index_.setKey(RowKey(layout_, provider_->keyFields()));
     buildFields();
     opening_ = true;
-    pending_ = true;
-    startBackgroundFetch();
 }
 
-void ClientDataSet::startBackgroundFetch() {
-    SqlDataSet& statement = provider_->dataSet();
-    background_ =
-        std::make_unique<BackgroundFetch>(statement.connection(), statement.commandText(), statement.params(), layout_);
-    background_->onCompleted = [this] { backgroundFetchCompleted(); };
-    background_->start();
-}
-
-// On the event loop, once the fetch has ended and nobody has waited for it yet. A failed open without
-// OnFetchError is left for the next use of the list to raise.
-void ClientDataSet::backgroundFetchCompleted() {
-    if (!opening_) {
-        swapInRereadRows();
-        return;
-    }
-    if (!background_->failed() || OnFetchError) {
-        try {
-            finishBackgroundOpen();
-        } catch (const OperationAborted&) {
-            // reported by OnFetchError
-        }
-    }
-}
-
-void ClientDataSet::finishBackgroundOpen() {
-    BackgroundFetch* fetch = takeBackgroundFetch();
+void ClientDataSet::openWith(RecordStore rows, bool complete) {
     opening_ = false;
-    pending_ = bool(deferredLoad_);
-    try {
-        store_ = fetch->takeRows();
-    } catch (const std::exception& error) {
-        if (!OnFetchError)
-            throw;
-        OnFetchError(*this, error);
-        throw OperationAborted();
-    }
+    store_ = std::move(rows);
     blobs_.clear();
-    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+    setBlobLoader();
+    index_.rebuild(store_.rows());
+    complete_ = complete;
     opened();
 }
 
-// The ended fetch, let go: deleted once back in the event loop (its completion may be what runs this), and
-// telling nobody any more.
-BackgroundFetch* ClientDataSet::takeBackgroundFetch() {
-    BackgroundFetch* fetch = background_.release();
-    fetch->onCompleted = nullptr;
-    fetch->deleteLater();
-    return fetch;
-}
-
-void ClientDataSet::discardBackgroundFetch() {
-    background_.reset();
-    opening_ = false;
-    pending_ = bool(deferredLoad_);
+void ClientDataSet::appendRows(RecordStore rows) {
+    auto& list = store_.rows();
+    for (std::uint8_t* row : rows.rows()) {
+        if (index_.valid() && index_.contains(index_.keyOf(row)))
+            continue;
+        list.push_back(row);
+        index_.add(row);
+    }
+    store_.adopt(std::move(rows));
+    complete_ = true;
+    if (current_ < 0 && !isEmpty()) {
+        current_ = 0;
+        bof_ = eof_ = false;
+    }
+    notifyDataSetChanged();
 }
 
 void ClientDataSet::close() {
-    if (opening_) {
-        discardBackgroundFetch();
-        return;
-    }
+    completePending();
+    ++generation_;
+    opening_ = false;
     if (!active())
         return;
-    background_.reset();
-    swapWaits_ = false;
     run(BeforeClose);
     editBuffer_.clear();
     modified_ = false;
     keepPendingRows();
     store_.reset(1);
+    index_.clear();
     blobs_.clear();
+    complete_ = true;
     current_ = -1;
     bof_ = eof_ = true;
     setState(DataSetState::Inactive);
@@ -201,36 +179,36 @@ void ClientDataSet::close() {
 
 void ClientDataSet::deferLoad(std::function<void()> load) {
     deferredLoad_ = std::move(load);
-    pending_ = bool(deferredLoad_);
 }
 
-void ClientDataSet::settlePending() {
-    pending_ = false;
-    if (opening_) {
-        background_->wait();
-        finishBackgroundOpen();
-    }
+void ClientDataSet::completePending() {
     if (auto load = std::exchange(deferredLoad_, nullptr))
         load();
+}
+
+// Whoever needs rows still on their way (the last row, a key not among the rows there) gets them here.
+void ClientDataSet::needAllRows() {
+    if (!complete_ && supply_)
+        supply_->completeNow();
 }
 
 // ---- moving
 
 int ClientDataSet::recNo() const {
-    settle();
     return current_ + 1;
 }
 
-// A move takes in the re-read running in the background first: the user moves through the rows the server
-// holds now, never through the order the list had before its last save.
+// A move never waits for a read: rows read elsewhere come in only where their loader hands them over.
 void ClientDataSet::readyToMove() {
+    completePending();
     checkActive();
     checkBrowseMode();
-    waitForRefresh();
 }
 
 void ClientDataSet::setRecNo(int recNo) {
     readyToMove();
+    if (recNo > recordCount())
+        needAllRows();
     if (recNo >= 1 && recNo <= recordCount()) {
         current_ = recNo - 1;
         bof_ = eof_ = false;
@@ -248,6 +226,7 @@ void ClientDataSet::first() {
 
 void ClientDataSet::last() {
     readyToMove();
+    needAllRows();
     current_ = recordCount() - 1;
     eof_ = true;
     bof_ = isEmpty();
@@ -256,6 +235,8 @@ void ClientDataSet::last() {
 
 void ClientDataSet::next() {
     readyToMove();
+    if (current_ + 1 >= recordCount())
+        needAllRows();
     if (current_ + 1 < recordCount()) {
         ++current_;
         bof_ = eof_ = false;
@@ -278,7 +259,12 @@ void ClientDataSet::prior() {
 
 bool ClientDataSet::locate(const QByteArray& fieldName, const DbValue& value) {
     readyToMove();
-    const int row = findRow(fieldByName(fieldName), value);
+    const Field& field = fieldByName(fieldName);
+    int row = findRow(field, value);
+    if (row < 0 && !complete_) {
+        needAllRows();
+        row = findRow(field, value);
+    }
     if (row < 0)
         return false;
     current_ = row;
@@ -297,6 +283,12 @@ bool ClientDataSet::holds(const Field& field, const std::uint8_t* record, const 
 }
 
 int ClientDataSet::findRow(const Field& field, const DbValue& value) const {
+    const auto& keys = provider_ ? provider_->keyFields() : QList<QByteArray>();
+    if (index_.valid() && keys.size() == 1 && !value.isNull() &&
+        qstricmp(keys.first().constData(), field.fieldName().constData()) == 0) {
+        const std::uint8_t* row = index_.find(RowKey::ofValue(value.toText(), false));
+        return row ? positionOf(row) : -1;
+    }
     return findRow({{&field, value}});
 }
 
@@ -317,6 +309,8 @@ int ClientDataSet::findRow(const std::vector<std::pair<const Field*, DbValue>>& 
 void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& key) {
     readyToMove();
     const Field& field = fieldByName(fieldName);
+    if (isEmpty() || field.asBytesAt(recordCount() - 1) < key)
+        needAllRows();
     int row = 0;
     while (row < recordCount() && field.asBytesAt(row) < key)
         ++row;
@@ -328,6 +322,7 @@ void ClientDataSet::findNearest(const QByteArray& fieldName, const QByteArray& k
 // ---- editing
 
 void ClientDataSet::beginInsert(int position) {
+    completePending();
     checkActive();
     checkBrowseMode();
     run(BeforeInsert);
@@ -350,6 +345,7 @@ void ClientDataSet::append() {
 }
 
 void ClientDataSet::edit() {
+    completePending();
     if (isEditing())
         return;
     checkActive();
@@ -380,11 +376,15 @@ void ClientDataSet::storePostedRow() {
         rows.insert(rows.begin() + insertPosition_, row);
         current_ = insertPosition_;
         log_.recordInsert(row);
+        index_.add(row);
     } else {
         std::uint8_t* row = store_.rows()[std::size_t(current_)];
         log_.recordModify(row, layout_.size());
+        index_.remove(row);
         std::memcpy(row, editBuffer_.data(), layout_.size());
+        index_.add(row);
     }
+    touch(store_.rows()[std::size_t(current_)]);
     bof_ = eof_ = false;
 }
 
@@ -407,7 +407,6 @@ void ClientDataSet::post() {
     modified_ = false;
     setState(DataSetState::Browse);
     run(AfterPost);
-    swapWaitingRows();
 }
 
 void ClientDataSet::cancel() {
@@ -420,16 +419,15 @@ void ClientDataSet::cancel() {
     run(AfterCancel);
     if (wasInsert)
         run(AfterScroll);
-    swapWaitingRows();
 }
 
 void ClientDataSet::deleteRecord() {
+    completePending();
     checkActive();
     if (state_ == DataSetState::Insert) {
         cancel();
         return;
     }
-    waitForRefresh();
     if (isEmpty())
         throw DbError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     requestUpdateRecord();
@@ -438,13 +436,14 @@ void ClientDataSet::deleteRecord() {
     modified_ = false;
     auto& rows = store_.rows();
     log_.recordDelete(rows[std::size_t(current_)], layout_.size());
+    index_.remove(rows[std::size_t(current_)]);
+    touch(rows[std::size_t(current_)]);
     rows.erase(rows.begin() + current_);
     current_ = std::min(current_, recordCount() - 1);
     bof_ = eof_ = isEmpty();
     setState(DataSetState::Browse);
     run(AfterDelete);
     run(AfterScroll);
-    swapWaitingRows();
 }
 
 void ClientDataSet::checkBrowseMode() {
@@ -460,9 +459,8 @@ void ClientDataSet::checkBrowseMode() {
 // ---- the server
 
 int ClientDataSet::applyUpdates(int maxErrors) {
+    completePending();
     checkActive();
-    background_.reset(); // rows read before this apply lack what it stores
-    swapWaits_ = false;
     checkBrowseMode();
     if (!provider_)
         throw DbError(QStringLiteral("Missing data provider or data packet"));
@@ -473,10 +471,14 @@ int ClientDataSet::applyUpdates(int maxErrors) {
 }
 
 void ClientDataSet::refresh() {
+    completePending();
     checkActive();
     checkBrowseMode();
-    background_.reset(); // a re-read still running would bring older rows
-    swapWaits_ = false;
+    if (supply_) {
+        needAllRows();
+        supply_->refreshNow();
+        return;
+    }
     const int previous = current_;
     const auto key = currentKey();
     keepPendingRows();
@@ -496,8 +498,9 @@ void ClientDataSet::keepPendingRows() {
     kept->store = std::move(store_);
     kept->blobs = std::move(blobs_);
     store_ = RecordStore();
+    index_.clear();
     blobs_ = BlobPool();
-    blobs_.setLoader([this](const std::uint8_t* id, const std::uint8_t* record) { return loadBlob(id, record); });
+    setBlobLoader();
     for (auto& change : log_.changes())
         if (!change.keptBlobs)
             change.keptBlobs = &kept->blobs;
@@ -514,15 +517,20 @@ const ColumnSlot& ClientDataSet::column(const QByteArray& fieldName) const {
 void ClientDataSet::dropChange(int index) {
     ChangeLog::Change& change = log_.changes().at(std::size_t(index));
     auto& rows = store_.rows();
+    touch(change.row ? change.row : change.original.data());
     if (!change.keptBlobs) {
         if (change.kind == ChangeLog::Kind::Insert) {
+            index_.remove(change.row);
             rows.erase(std::remove(rows.begin(), rows.end(), change.row), rows.end());
         } else if (change.kind == ChangeLog::Kind::Modify) {
+            index_.remove(change.row);
             std::memcpy(change.row, change.original.data(), layout_.size());
+            index_.add(change.row);
         } else {
             std::uint8_t* row = store_.allocate();
             std::memcpy(row, change.original.data(), layout_.size());
             rows.insert(rows.begin() + std::clamp(current_, 0, recordCount()), row);
+            index_.add(row);
         }
     }
     log_.remove(index);
@@ -543,24 +551,13 @@ void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const
     ChangeLog::Change& change = log_.changes().at(std::size_t(index));
     if (!change.row)
         throw DbError(QStringLiteral("%1: a deleted row cannot be changed").arg(name_));
+    const bool listed = !change.keptBlobs;
+    if (listed)
+        index_.remove(change.row);
     RecordCodec::write(column(fieldName), change.row, change.keptBlobs ? *change.keptBlobs : blobs_, value);
+    if (listed)
+        index_.add(change.row);
     notifyDataSetChanged();
-}
-
-void ClientDataSet::refreshInBackground() {
-    checkActive();
-    if (!provider_)
-        throw DbError(QStringLiteral("Missing data provider or data packet"));
-    background_.reset();
-    swapWaits_ = false;
-    startBackgroundFetch();
-}
-
-void ClientDataSet::waitForRefresh() {
-    if (!refreshing() || swapWaits_)
-        return;
-    background_->wait();
-    swapInRereadRows();
 }
 
 std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const {
@@ -574,39 +571,113 @@ std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const 
     return key;
 }
 
-// The re-read rows take the place of the rows in memory, unless an edit is under way (they wait for its end)
-// or changes are logged (the rows read lack them; the apply that sends them reads again). A failed re-read
-// leaves the rows as they were.
-void ClientDataSet::swapInRereadRows() {
-    if (editing()) {
-        swapWaits_ = true;
-        return;
-    }
-    swapWaits_ = false;
-    BackgroundFetch* fetch = takeBackgroundFetch();
-    if (fetch->failed() || log_.count() > 0)
-        return;
-    const auto key = currentKey();
-    const int previous = current_;
-    store_ = fetch->takeRows();
-    blobs_.clear();
-    const int row = key.empty() ? -1 : findRow(key);
-    current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(previous, 0, rowCount() - 1);
-    bof_ = eof_ = isEmpty();
-    notifyDataSetChanged();
-    if (row < 0 && !key.empty() && current_ >= 0)
-        run(AfterScroll);
+// ---- the key index and rows read again
+
+int ClientDataSet::positionOf(const std::uint8_t* row) const {
+    const auto& rows = store_.rows();
+    const auto found = std::find(rows.begin(), rows.end(), row);
+    return found == rows.end() ? -1 : int(found - rows.begin());
 }
 
-void ClientDataSet::swapWaitingRows() {
-    if (swapWaits_ && refreshing())
-        swapInRereadRows();
+void ClientDataSet::touch(const std::uint8_t* row) {
+    if (index_.valid())
+        touched_.insert(index_.keyOf(row), ++serial_);
+}
+
+QSet<QByteArray> ClientDataSet::keysHeldByUser() const {
+    QSet<QByteArray> held;
+    for (const auto& change : log_.changes())
+        held.insert(index_.keyOf(change.row ? change.row : change.original.data()));
+    if (state_ == DataSetState::Edit)
+        if (const std::uint8_t* row = recordAt(current_))
+            held.insert(index_.keyOf(row));
+    return held;
+}
+
+void ClientDataSet::removeRowOfKey(const QByteArray& key) {
+    const std::uint8_t* row = index_.find(key);
+    if (!row)
+        return;
+    auto& rows = store_.rows();
+    rows.erase(rows.begin() + positionOf(row));
+    index_.erase(key);
+}
+
+// In the list's order when it has one (a binary search over rows kept in that order), else at the end.
+void ClientDataSet::placeRow(std::uint8_t* row, const ColumnSlot* order) {
+    auto& rows = store_.rows();
+    auto at = rows.end();
+    if (order) {
+        const QByteArray value = RecordCodec::readText(*order, row);
+        at =
+            std::lower_bound(rows.begin(), rows.end(), value, [order](const std::uint8_t* record, const QByteArray& v) {
+                return RecordCodec::readText(*order, record) < v;
+            });
+    }
+    rows.insert(at, row);
+    index_.add(row);
+}
+
+QList<QByteArray> ClientDataSet::merge(RecordStore fresh, const QList<QByteArray>& goneKeys, std::uint64_t since,
+                                       const QByteArray& orderColumn) {
+    QList<QByteArray> kept;
+    if (!active() || !index_.valid())
+        return kept;
+    const QSet<QByteArray> held = keysHeldByUser();
+    const auto keepsLocal = [&](const QByteArray& key) { return held.contains(key) || touched_.value(key, 0) > since; };
+    const int previous = current_;
+    const std::uint8_t* before = recordAt(current_);
+    const QByteArray keyBefore = before ? index_.keyOf(before) : QByteArray();
+    for (const QByteArray& key : goneKeys) {
+        if (keepsLocal(key))
+            kept << key;
+        else
+            removeRowOfKey(key);
+    }
+    const int orderIndex = orderColumn.isEmpty() ? -1 : layout_.indexOf(orderColumn);
+    const ColumnSlot* order = orderIndex < 0 ? nullptr : &layout_.columns()[std::size_t(orderIndex)];
+    for (std::uint8_t* row : fresh.rows()) {
+        const QByteArray key = index_.keyOf(row);
+        if (keepsLocal(key)) {
+            kept << key;
+            continue;
+        }
+        removeRowOfKey(key);
+        // copied into the list's own blocks: a few rows must not hold a block each
+        std::uint8_t* own = store_.allocate();
+        std::memcpy(own, row, layout_.size());
+        placeRow(own, order);
+    }
+    followCurrentRow(before, keyBefore, previous);
+    return kept;
+}
+
+// After rows came in: the same component stays current wherever its row now stands; when it is gone, the
+// row that took its place becomes current and the list tells it with an after-scroll.
+void ClientDataSet::followCurrentRow(const std::uint8_t* before, const QByteArray& keyBefore, int previous) {
+    const std::uint8_t* now = before ? index_.find(keyBefore) : nullptr;
+    const int row = now ? positionOf(now) : -1;
+    current_ = isEmpty() ? -1 : row >= 0 ? row : std::clamp(previous, 0, rowCount() - 1);
+    if (isEmpty())
+        bof_ = eof_ = true;
+    notifyDataSetChanged();
+    if (before && row < 0 && current_ >= 0)
+        run(AfterScroll);
 }
 
 // ---- fields and records
 
+Field* ClientDataSet::findField(const QByteArray& name) {
+    completePending();
+    return std::as_const(*this).findField(name);
+}
+
+Field& ClientDataSet::fieldByName(const QByteArray& name) {
+    completePending();
+    return std::as_const(*this).fieldByName(name);
+}
+
 Field* ClientDataSet::findField(const QByteArray& name) const {
-    settle();
     for (const auto& field : fields_)
         if (qstricmp(field->fieldName().constData(), name.constData()) == 0)
             return field.get();

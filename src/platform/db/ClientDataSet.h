@@ -7,18 +7,22 @@
 #include "FieldDef.h"
 #include "RecordLayout.h"
 #include "RecordStore.h"
+#include "RowIndex.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class BackgroundFetch;
 class DataSource;
 class Provider;
+class RowSupply;
 
 // Rows in memory with a change log: every row of the provider's statement is fetched at open, edits are
-// posted to memory and logged, and the log goes to the server when ApplyUpdates runs.
+// posted to memory and logged, and the log goes to the server when ApplyUpdates runs. Reading it does no
+// work: rows read elsewhere (a loader's) come in only where the loader hands them over.
 class ClientDataSet {
 public:
     using Event = std::function<void(ClientDataSet&)>;
@@ -34,62 +38,68 @@ public:
     Provider* provider() const { return provider_; }
     // Persistent fields, in their order; without them the fields follow the statement's columns.
     void setFieldDefs(std::vector<FieldDef> defs) { defs_ = std::move(defs); }
+    const std::vector<FieldDef>& fieldDefs() const { return defs_; }
 
     // Events, run inside the operation that raises them.
     Event AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel,
         BeforeDelete, AfterDelete, AfterScroll;
     ErrorEvent OnPostError, OnFetchError;
 
-    bool active() const {
-        settle();
-        return state_ != DataSetState::Inactive;
-    }
-    DataSetState state() const {
-        settle();
-        return state_;
-    }
-    bool isEditing() const {
-        settle();
-        return editing();
-    }
+    bool active() const { return state_ != DataSetState::Inactive; }
+    DataSetState state() const { return state_; }
+    bool isEditing() const { return editing(); }
+    // With a row supply (a loader), the rows are read through it.
     void open();
-    // Changes the server has not accepted yet survive closing and opening again, for the next apply.
-    // Opens with the statement prepared and the fields built at once, and the rows fetched on an attachment
-    // and a thread of their own meanwhile: the list becomes active when they are complete, and whoever uses
-    // it sooner waits for them. An error of the statement is raised here; one of the fetch goes to
-    // OnFetchError, or is raised by the next use of the list.
-    void openInBackground();
     void close();
-    // While an open in the background waits for its rows; controls then show nothing yet rather than wait.
+    // Prepared by a loader whose first rows have not arrived yet; controls then show nothing yet.
     bool isOpening() const { return opening_; }
 
-    // A load to run before the rows are next used (read, moved, changed or closed): a list that follows
-    // another list's current row can wait until that row stops moving, while whoever uses it meanwhile still
-    // finds it current. A later load replaces one not yet run.
+    // A load to run before the rows are next used (moved, changed, closed, or a field looked up through a
+    // list that is not const): a list that follows another list's current row can wait until that row stops
+    // moving, while whoever uses it meanwhile still finds it current. A later load replaces one not yet run.
     void deferLoad(std::function<void()> load);
-    // Runs now what waits for the rows' next use: a deferred load, the end of an open in the background.
-    void completePending() { settle(); }
+    // Runs a deferred load now.
+    void completePending();
 
-    int recordCount() const {
-        settle();
+    // For a loader that reads the rows itself. It answers for the rows while it is set: a refresh, and
+    // whoever needs rows still on their way, ask it.
+    void setRowSupply(RowSupply* supply) { supply_ = supply; }
+    // The layout of the loader's statement (it may carry columns no field shows) and the fields on it.
+    void prepare(const RecordLayout& layout);
+    // Becomes active on these rows; `complete` false when more follow (appendRows).
+    void openWith(RecordStore rows, bool complete);
+    // The rest of the rows; a row whose key the list already holds stays as the list has it.
+    void appendRows(RecordStore rows);
+    // Brings in rows read again (new ones, or changed since) and drops the rows of keys gone from the server,
+    // by key, without moving the user off the current component. Rows the user changed after the serial
+    // `since`, holds in the change log or is editing stay as they are: their keys are returned. New rows take
+    // their place in the order of `orderColumn`, when given.
+    QList<QByteArray> merge(RecordStore rows, const QList<QByteArray>& goneKeys, std::uint64_t since,
+                            const QByteArray& orderColumn);
+    bool rowsComplete() const { return complete_; }
+    // Grows with every change posted, deleted or dropped here.
+    std::uint64_t changeSerial() const { return serial_; }
+    // Grows with every close: a read started before belongs to a list that is gone.
+    int generation() const { return generation_; }
+
+    int recordCount() const { return rowCount(); }
+    bool isEmpty() const { return rowCount() == 0; }
+    // The same, running a deferred load first.
+    int recordCount() {
+        completePending();
         return rowCount();
     }
-    bool isEmpty() const { return recordCount() == 0; }
+    bool isEmpty() { return recordCount() == 0; }
     int recNo() const; // 1-based; 0 without a current row
     void setRecNo(int recNo);
-    bool bof() const {
-        settle();
-        return bof_;
-    }
-    bool eof() const {
-        settle();
-        return eof_;
-    }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
     void first();
     void last();
     void next();
     void prior();
-    // Makes current the first row whose field equals the value (text compared exactly).
+    // Makes current the first row whose field equals the value (text compared exactly); by the key index
+    // when the field is the write-back key.
     bool locate(const QByteArray& fieldName, const DbValue& value);
     // On a list sorted by the field: the first row whose text is not below the key, else the last row.
     void findNearest(const QByteArray& fieldName, const QByteArray& key);
@@ -108,26 +118,11 @@ public:
 
     int applyUpdates(int maxErrors);
     // Reads the rows again and keeps the current row by its key (else its row number). Changes not yet
-    // accepted stay pending for the next apply; they leave the list until stored.
+    // accepted stay pending for the next apply; they leave the list until stored. With a row supply, it
+    // brings in what changed on the server instead.
     void refresh();
-    // Re-reads the rows on an attachment and a thread of their own while the list goes on with the rows it
-    // has, and swaps them in when complete, on the same current row by key (a row deleted meanwhile gives its
-    // place to the one that follows, with an after-scroll). The swap waits while a row is edited or inserted
-    // and is dropped when changes are in the log (their apply re-reads); a later re-read or a refresh
-    // replaces one still running, and an apply drops it (the rows it reads lack what the apply stores). The
-    // next move through the rows (or delete) waits for it, so that nobody moves through the order of before.
-    void refreshInBackground();
-    bool refreshing() const { return background_ && !opening_; }
-    // Blocks until a re-read running in the background is swapped in, or kept for after the edit.
-    void waitForRefresh();
-    int changeCount() const {
-        settle();
-        return log_.count();
-    }
-    const ChangeLog& changeLog() const {
-        settle();
-        return log_;
-    }
+    int changeCount() const { return log_.count(); }
+    const ChangeLog& changeLog() const { return log_; }
     // A field's value in a logged change: the row as it is now, or as the server had it for a delete.
     DbValue changeValue(const ChangeLog::Change& change, const QByteArray& fieldName) const;
     // Gives up a logged change: the row in the list goes back to what the server had.
@@ -137,16 +132,16 @@ public:
     // Sets a field of a logged insert or edit, as the next apply will send it.
     void setChangeValue(int index, const QByteArray& fieldName, const DbValue& value);
 
-    int fieldCount() const {
-        settle();
-        return int(fields_.size());
-    }
+    int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) {
-        settle();
+        completePending();
         return *fields_.at(std::size_t(index));
     }
     Field* findField(const QByteArray& name) const;
     Field& fieldByName(const QByteArray& name) const;
+    // The same, running a deferred load first.
+    Field* findField(const QByteArray& name);
+    Field& fieldByName(const QByteArray& name);
 
     // Memory the rows hold, blobs included.
     std::size_t bytesHeld() const { return store_.bytesHeld() + blobs_.byteCount(); }
@@ -164,29 +159,23 @@ public:
 private:
     int rowCount() const { return int(store_.rows().size()); }
     bool editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
-    // Runs what waits to run before the rows are used. The dataset is never const itself: only its readers
-    // see it so, and they too must find it current.
-    void settle() const {
-        if (pending_)
-            const_cast<ClientDataSet*>(this)->settlePending();
-    }
-    void settlePending();
-    void startBackgroundFetch();
-    void backgroundFetchCompleted();
-    void finishBackgroundOpen();
-    BackgroundFetch* takeBackgroundFetch();
-    void discardBackgroundFetch();
+    void setBlobLoader();
     void opened();
     void fetch();
     void keepPendingRows();
+    void needAllRows();
+    int positionOf(const std::uint8_t* row) const; // -1 when not in the list
+    void touch(const std::uint8_t* row);
+    QSet<QByteArray> keysHeldByUser() const;
+    void removeRowOfKey(const QByteArray& key);
+    void placeRow(std::uint8_t* row, const ColumnSlot* order);
     const ColumnSlot& column(const QByteArray& fieldName) const;
     bool holds(const Field& field, const std::uint8_t* record, const DbValue& value, const QByteArray& text) const;
     int findRow(const Field& field, const DbValue& value) const; // -1 when no row holds the value
     int findRow(const std::vector<std::pair<const Field*, DbValue>>& key) const;
     std::vector<std::pair<const Field*, DbValue>> currentKey() const;
-    void swapInRereadRows();
-    void swapWaitingRows();
     void readyToMove();
+    void followCurrentRow(const std::uint8_t* before, const QByteArray& keyBefore, int previous);
     QByteArray loadBlob(const std::uint8_t* id, const std::uint8_t* record);
     void buildFields();
     void beginInsert(int position);
@@ -222,8 +211,12 @@ private:
     bool modified_ = false;
     std::vector<DataSource*> sources_;
     std::function<void()> deferredLoad_;
-    bool pending_ = false;
-    std::unique_ptr<BackgroundFetch> background_;
-    bool opening_ = false;   // the background fetch is the open's
-    bool swapWaits_ = false; // a re-read is complete and waits for the edit to end
+    RowSupply* supply_ = nullptr;
+    bool opening_ = false; // prepared, the first rows not handed over yet
+    bool complete_ = true;
+    RowIndex index_;
+    // Keys the user changed here, with the serial of the change: a read that began before must not undo it.
+    QHash<QByteArray, std::uint64_t> touched_;
+    std::uint64_t serial_ = 0;
+    int generation_ = 0;
 };

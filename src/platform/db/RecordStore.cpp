@@ -29,3 +29,13 @@ void RecordStore::unallocateLast() {
 std::size_t RecordStore::bytesHeld() const {
     return blocks_.size() * blockCapacity_ * recordSize_ + rows_.capacity() * sizeof(std::uint8_t*);
 }
+
+void RecordStore::adopt(RecordStore&& other) {
+    if (blockCapacity_ == 0)
+        reset(other.recordSize_);
+    // before the block still being filled, which allocate() goes on using
+    for (auto& block : other.blocks_)
+        blocks_.insert(blocks_.end() - std::min<std::size_t>(blocks_.size(), 1), std::move(block));
+    other.blocks_.clear();
+    other.rows_.clear();
+}

@@ -19,6 +19,8 @@ public:
     std::vector<std::uint8_t*>& rows() { return rows_; }
     const std::vector<std::uint8_t*>& rows() const { return rows_; }
     std::size_t bytesHeld() const;
+    // Takes over the memory of rows of the same size that were placed among these rows.
+    void adopt(RecordStore&& other);
 
 private:
     static constexpr std::size_t BlockBytes = 1 << 20;

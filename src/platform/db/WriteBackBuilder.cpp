@@ -21,12 +21,19 @@ std::optional<WriteBackBuilder::Bound> WriteBackBuilder::forChange(const ChangeL
     return std::nullopt;
 }
 
+namespace {
+// A column the server keeps itself (a record version read along with the row) is never written.
+bool serverKept(const ColumnSlot& column) {
+    return column.name.startsWith("RDB$");
+}
+} // namespace
+
 WriteBackBuilder::Bound WriteBackBuilder::insertOf(const std::uint8_t* row) const {
     Bound statement;
     QByteArrayList names;
     QByteArrayList marks;
     for (const auto& column : layout_.columns()) {
-        if (RecordCodec::isNull(column, row))
+        if (RecordCodec::isNull(column, row) || serverKept(column))
             continue;
         names.append(column.name);
         marks.append("?");
@@ -41,7 +48,7 @@ std::optional<WriteBackBuilder::Bound> WriteBackBuilder::updateOf(const std::uin
     Bound statement;
     QByteArrayList assignments;
     for (const auto& column : layout_.columns()) {
-        if (!differs(column, row, original))
+        if (serverKept(column) || !differs(column, row, original))
             continue;
         assignments.append(column.name + " = ?");
         statement.params.push_back(RecordCodec::read(column, row, blobs_));

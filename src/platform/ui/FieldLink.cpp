@@ -6,9 +6,26 @@
 #include "platform/ui/SafeAction.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScopedValueRollback>
+#include <QWidget>
 
-FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+FieldLink::FieldLink(QObject* parent) : QObject(parent), control_(qobject_cast<QWidget*>(parent)) {
+    if (control_)
+        control_->installEventFilter(this);
+}
+
+// A control on a panel hidden behind another (the table over the main panel) is shown again when it appears:
+// moving through the rows there refreshes only what the user sees.
+bool FieldLink::hiddenOnShownWindow() const {
+    return control_ && control_->window()->isVisible() && !control_->isVisible();
+}
+
+bool FieldLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control_ && event->type() == QEvent::Show && stale_)
+        showValue();
+    return QObject::eventFilter(watched, event);
+}
 
 void FieldLink::setDataSource(DataSource* source) {
     if (source_ == source)
@@ -62,6 +79,9 @@ bool FieldLink::startEditing() {
 
 void FieldLink::showValue() {
     if (keepingText_)
+        return;
+    stale_ = hiddenOnShownWindow() && !typed_;
+    if (stale_)
         return;
     QScopedValueRollback guard(showing_, true);
     if (Show)

@@ -9,6 +9,7 @@
 class ClientDataSet;
 class DataSource;
 class Field;
+class QWidget;
 
 // What a single-field control shares with its field: it shows the value again whenever the row, the state or
 // the value changes, remembers whether the user changed the shown text, and hands that text to the field
@@ -53,12 +54,18 @@ public:
     // The same on leaving the control: an error is shown and false returned, so that the focus stays.
     bool storeOnLeaving();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fieldChanged(int fieldIndex);
+    bool hiddenOnShownWindow() const;
 
     QPointer<DataSource> source_;
     QByteArray fieldName_;
     bool typed_ = false;
     bool showing_ = false;
     bool keepingText_ = false;
+    QWidget* control_;
+    bool stale_ = false; // a value not shown while the control was hidden
 };

@@ -81,7 +81,7 @@ void TFormCadCaps::CheckUserLogin() {
         FocusMoves::trySetFocus(EditNome);
         return;
     }
-    DM->Componentes.completePending(); // the list came in the background while the user typed
+    DM->ComponentesLoader.waitForFirstRows(); // the rest of the list comes behind the main panel
     PainelComponentes->show();
     PainelLogin->hide();
     EditNome->clear();

@@ -130,15 +130,15 @@ void TFormCadCaps::FormActivate() {
 }
 
 // The list arrives while the user types the password: its statement is checked here, in the activation's
-// order, its rows are fetched in the background, and whatever uses the list first waits for them. A fetch
-// that fails ends the program as a failed open does.
+// order, and its rows are fetched in the background, the first screenful first. A fetch that fails ends the
+// program as a failed open does.
 void TFormCadCaps::openComponentList() {
     DM->Componentes.OnFetchError = [this](ClientDataSet&, const std::exception& error) {
         const auto* dbError = dynamic_cast<const DbError*>(&error);
         MessageBoxes::current().showException(dbError ? dbError->message() : QString::fromLocal8Bit(error.what()));
         close();
     };
-    DM->Componentes.openInBackground();
+    DM->ComponentesLoader.open();
 }
 
 // The adjustment factor used as dollar rate must exist and not be 0 before anyone works here.
