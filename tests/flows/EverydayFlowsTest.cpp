@@ -5,14 +5,18 @@
 #include "Rows.h"
 
 #include "data/udm.h"
+#include "platform/text/Win1252.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "screens/tutorial/HelpSubject.h"
+#include "screens/tutorial/UnitDOC.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -349,6 +353,30 @@ private slots:
             waitBrowsing();
         }
         QCOMPARE(flow->stored(ofCamomila("CUSTOUNITR")), cost);
+    }
+
+    // F1 opens the help of the field that has the focus, as its right-click "Ajuda" does; Esc closes the help
+    // window, and the edit goes on.
+    void helpByF1ClosedByEsc() {
+        startAs(Way::Keyboard);
+        startEditing();
+        flow->goTo(form().DBEdit2);
+        QString subject;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* help = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            if (!help || !subject.isEmpty() || !help->isActiveWindow())
+                return;
+            subject = Win1252::toUnicode(HelpSubject);
+            flow->key(QStringLiteral("Escape"));
+        });
+        watch.start(30);
+        flow->key(QStringLiteral("F1"));
+        QTRY_COMPARE(subject, QStringLiteral("CUSTO UNITÁRIO R$"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(form().isActiveWindow());
+        QCOMPARE(DM->Componentes.state(), DataSetState::Edit);
+        QCOMPARE(flow->boxTexts, QStringList());
     }
 
     // Under the machine's locale (C.UTF-8 as much as pt_BR) the lot list shows Brazilian dates and costs.
