@@ -11,7 +11,7 @@ const QByteArray& BlobPool::resolve(const std::uint8_t* id, const std::uint8_t* 
     if (found != loaded_.end())
         return items_[found->second];
     if (!loader_)
-        throw DbError(QStringLiteral("Blob has not been read"));
+        throw DbError(QStringLiteral("O texto longo ainda não foi lido."));
     items_.push_back(loader_(id, record));
     const auto index = std::uint32_t(items_.size() - 1);
     loaded_.emplace(key, index);

@@ -29,14 +29,14 @@ void ClientDataSet::run(const Event& event) {
 
 void ClientDataSet::checkActive() const {
     if (!active())
-        throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw DbError(QStringLiteral("A lista está fechada: a operação não pode ser feita."));
 }
 
 // ---- opening and closing
 
 void ClientDataSet::fetch() {
     if (!provider_)
-        throw DbError(QStringLiteral("Missing data provider or data packet"));
+        throw DbError(QStringLiteral("A lista não tem de onde ler seus dados."));
     layout_ = provider_->dataSet().fetchAll(defs_, store_, blobs_);
     index_.setKey(RowKey(layout_, provider_->keyFields()));
     setBlobLoader();
@@ -122,7 +122,7 @@ void ClientDataSet::opened() {
 
 void ClientDataSet::prepare(const RecordLayout& layout) {
     if (!provider_)
-        throw DbError(QStringLiteral("Missing data provider or data packet"));
+        throw DbError(QStringLiteral("A lista não tem de onde ler seus dados."));
     layout_ = layout;
     index_.setKey(RowKey(layout_, provider_->keyFields()));
     buildFields();
@@ -429,7 +429,7 @@ void ClientDataSet::deleteRecord() {
         return;
     }
     if (isEmpty())
-        throw DbError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw DbError(QStringLiteral("A lista está vazia: a operação não pode ser feita."));
     requestUpdateRecord();
     run(BeforeDelete);
     editBuffer_.clear();
@@ -463,7 +463,7 @@ int ClientDataSet::applyUpdates(int maxErrors) {
     checkActive();
     checkBrowseMode();
     if (!provider_)
-        throw DbError(QStringLiteral("Missing data provider or data packet"));
+        throw DbError(QStringLiteral("A lista não tem de onde ler seus dados."));
     const int refused = provider_->apply(log_, layout_, blobs_, maxErrors);
     if (log_.count() == 0)
         kept_.clear();

@@ -68,7 +68,7 @@ bool DbError::isRowMissing() const {
 }
 
 DbError DbError::rowMissing() {
-    return DbError(QStringLiteral("Record not found or changed by another user"), {RowNotFound});
+    return DbError(QStringLiteral("O registro não foi encontrado ou foi alterado por outra estação."), {RowNotFound});
 }
 
 DbError DbError::valueTooLarge(const QString& message) {
@@ -76,16 +76,16 @@ DbError DbError::valueTooLarge(const QString& message) {
 }
 
 DbError DbError::connectionLost() {
-    return DbError(QStringLiteral("Connection lost to database"), {NetworkError});
+    return DbError(QStringLiteral("A conexão com o banco de dados foi perdida."), {NetworkError});
 }
 
 DbError DbError::noAnswer(std::chrono::milliseconds limit) {
-    return DbError(QStringLiteral("The server did not answer within %1 s").arg(double(limit.count()) / 1000.0),
+    return DbError(QStringLiteral("O servidor não respondeu em %1 s.").arg(double(limit.count()) / 1000.0),
                    {NetworkError});
 }
 
 DbError DbError::linkedRowMissing() {
-    return DbError(QStringLiteral("The row this change belongs to no longer exists"), {LinkedRowNotFound});
+    return DbError(QStringLiteral("O registro a que esta alteração pertence não existe mais."), {LinkedRowNotFound});
 }
 
 bool DbError::isLinkedRowMissing() const {

@@ -34,7 +34,7 @@ ListLoader::~ListLoader() {
 void ListLoader::prepare() {
     Provider* provider = list_.provider();
     if (!provider)
-        throw DbError(QStringLiteral("Missing data provider or data packet"));
+        throw DbError(QStringLiteral("A lista não tem de onde ler seus dados."));
     if (provider->keyFields().size() != 1)
         throw DbError(QStringLiteral("%1: a list read by a loader needs a one-column key").arg(list_.name()));
     read_.reset();

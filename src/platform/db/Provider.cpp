@@ -70,7 +70,7 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
     if (log.count() == 0)
         return 0;
     if (readOnly_)
-        throw DbError(QStringLiteral("Cannot modify a read-only dataset"));
+        throw DbError(QStringLiteral("Esta lista só pode ser consultada."));
     Connection& connection = dataSet_.connection();
     connection.forgetWriteStatements();
     auto& changes = log.changes();

@@ -69,13 +69,13 @@ WriteBackBuilder::Bound WriteBackBuilder::deleteOf(const std::uint8_t* original)
 const ColumnSlot& WriteBackBuilder::keyColumn(const QByteArray& name) const {
     const int index = layout_.indexOf(name);
     if (index < 0)
-        throw DbError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(name)));
+        throw DbError(QStringLiteral("O campo '%1' não existe.").arg(QString::fromLatin1(name)));
     return layout_.columns()[std::size_t(index)];
 }
 
 void WriteBackBuilder::appendKeyCondition(Bound& statement, const std::uint8_t* original) const {
     if (keyFields_.isEmpty())
-        throw DbError(QStringLiteral("Unable to find record. No key specified"));
+        throw DbError(QStringLiteral("O registro não pode ser localizado: a lista não tem chave."));
     QByteArrayList conditions;
     for (const QByteArray& key : keyFields_) {
         const ColumnSlot& column = keyColumn(key);

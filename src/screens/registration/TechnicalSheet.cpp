@@ -35,7 +35,8 @@ QString componentText(const char* column) {
 
 QStringList synonymsOfTheComponent() {
     QStringList synonyms;
-    const ClientDataSet& list = DM->Sinonimos;
+    ClientDataSet& list = DM->Sinonimos;
+    list.completePending(); // the synonyms of the component shown, even read while the list still moves
     if (!list.active())
         return synonyms;
     for (int row = 0; row < list.recordCount(); ++row)
