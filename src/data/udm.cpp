@@ -309,7 +309,7 @@ void TDM::ComponentesBeforeClose(ClientDataSet& rows) {
 
 namespace {
 QString reasonOf(const ChangeLog::Change& change) {
-    return change.refusedBy ? RefusalReason::of(*change.refusedBy, change.kind) : change.refusal;
+    return change.refusedBy ? RefusalReason::of(*change.refusedBy, change.kind) : QString();
 }
 } // namespace
 

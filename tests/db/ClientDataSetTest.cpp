@@ -41,7 +41,8 @@ private slots:
             chain.rows.fieldByName("TEMPOMANIP").setAsInteger(-7);
             chain.rows.post();
             const int refused = chain.rows.applyUpdates(0);
-            QVERIFY2(refused == 0, refused ? qPrintable(chain.rows.changeLog().changes().front().refusal) : "");
+            QVERIFY2(refused == 0,
+                     refused ? qPrintable(chain.rows.changeLog().changes().front().refusedBy->message()) : "");
         }
         ComponentChain again(*connection);
         again.rows.open();
@@ -105,7 +106,8 @@ private slots:
         QCOMPARE(chain.rows.applyUpdates(limit), 1);
         QCOMPARE(Rows::column(*connection, "select CODIGO from COMPONEN order by CODIGO"), stored);
         QCOMPARE(chain.rows.changeCount(), left);
-        QVERIFY(chain.rows.changeLog().changes().back().refusal.contains(QStringLiteral("PRIMARY or UNIQUE KEY")));
+        QVERIFY(chain.rows.changeLog().changes().back().refusedBy->message().contains(
+            QStringLiteral("PRIMARY or UNIQUE KEY")));
         // the refused change is sent again at the next apply, with what the row holds now
         QVERIFY(chain.rows.locate("COMPONENTE", QByteArray("Duplicada")));
         chain.rows.edit();
@@ -172,7 +174,8 @@ private slots:
         other.reset();
         chain.rows.deleteRecord();
         QCOMPARE(chain.rows.applyUpdates(0), 1);
-        QVERIFY(chain.rows.changeLog().changes().front().refusal.contains(QStringLiteral("Componente em uso")));
+        QVERIFY(chain.rows.changeLog().changes().front().refusedBy->message().contains(
+            QStringLiteral("Componente em uso")));
     }
 
     void updatesAndDeletesFindRowsByKey() {

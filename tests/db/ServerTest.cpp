@@ -105,7 +105,8 @@ private slots:
         otherCommits ? lock->commit() : lock->rollback();
         QCOMPARE(applying.get(), refused);
         if (refused)
-            QVERIFY(chain.rows.changeLog().changes().front().refusal.contains(QStringLiteral("update conflicts")));
+            QVERIFY(chain.rows.changeLog().changes().front().refusedBy->message().contains(
+                QStringLiteral("update conflicts")));
         QCOMPARE(Rows::single(*theirs, "select COMPONENTE from COMPONEN"),
                  otherCommits ? QByteArray("Boldo") : QByteArray("Mine"));
     }

@@ -18,13 +18,6 @@ QByteArray Provider::tableName() const {
     return match.hasMatch() ? match.captured(1).toUpper().toLatin1() : QByteArray();
 }
 
-namespace {
-void refuse(ChangeLog::Change& change, const DbError& error) {
-    change.refusal = error.message();
-    change.refusedBy = error;
-}
-} // namespace
-
 int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& blobs, int maxErrors) {
     if (log.count() == 0)
         return 0;
@@ -34,7 +27,6 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
     connection.forgetWriteStatements();
     auto& changes = log.changes();
     for (auto& change : changes) {
-        change.refusal.clear();
         change.refusedBy.reset();
     }
     std::vector<bool> accepted(changes.size(), false);
@@ -53,7 +45,7 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
                     throw DbError::rowMissing();
                 accepted[i] = true;
             } catch (const DbError& error) {
-                refuse(changes[i], error);
+                changes[i].refusedBy = error;
                 ++refused;
                 connectionLost = error.isConnectionLost();
                 if (connectionLost)
@@ -71,7 +63,7 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
             connection.forgetAttachment();
         for (auto& change : changes)
             if (!change.refusedBy)
-                refuse(change, error);
+                change.refusedBy = error;
         return std::max(refused, 1);
     }
     std::vector<ChangeLog::Change> kept;
