@@ -4,6 +4,7 @@
 #include "data/udm.h"
 #include "platform/messages/ProgramEndRequested.h"
 #include "platform/messages/SafeHandler.h"
+#include "platform/ui/ControlEvents.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 
@@ -25,6 +26,7 @@ Startup::~Startup() {
 void Startup::prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Vorlanx"));
     loadToolkitTranslations(QLocale::system());
+    ControlEvents::install();
 }
 
 bool Startup::loadToolkitTranslations(const QLocale& locale) {

@@ -17,7 +17,8 @@ public:
     ~Startup();
 
     // What the application needs before any window: its name for message boxes (window captions stay as the
-    // screens give them, nothing appended) and the toolkit's own texts in the system's language.
+    // screens give them, nothing appended), the toolkit's own texts in the system's language, and the
+    // application-wide key routing and focus tracking of the controls.
     static void prepareApplication();
     // Loads the toolkit's translations (standard buttons, edit menus) for the locale; false when there are
     // none, and the toolkit then speaks English.

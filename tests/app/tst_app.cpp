@@ -3,12 +3,14 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/messages/MessageRecorder.h"
+#include "platform/ui/EventHooks.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 #include "settings/SuiteSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +102,19 @@ private slots:
         QCOMPARE(DM->sqlcon1.clientLibrary(), QByteArray("gds32.dll"));
     }
 
+    // The program's start-up installs the key routing once: a control built afterwards needs nothing more.
+    void keysReachTheHandlersOfAnyControlAfterStartUp() {
+        QLineEdit edit;
+        QChar seen;
+        EventHooks::on(&edit).OnKeyPress = [&seen](QChar& key) {
+            seen = key;
+            key = QChar();
+        };
+        QTest::keyClick(&edit, Qt::Key_A);
+        QCOMPARE(seen, QLatin1Char('a'));
+        QVERIFY(edit.text().isEmpty());
+    }
+
     void withoutTheSettingsFileTheProgramEndsBeforeAnyDataModule() {
         QTemporaryDir folder;
         const QString program = folder.path() + QStringLiteral("/vorlanx");
@@ -146,6 +161,7 @@ int main(int argc, char** argv) {
         return runInPrivateCopy(argc, argv);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN does
+    Startup::prepareApplication();
     StartupTest test;
     return QTest::qExec(&test, argc, argv);
 }

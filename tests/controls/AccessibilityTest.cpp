@@ -1,4 +1,5 @@
 // Screen readers and outside test tools find the controls of both windows by their names and labels.
+#include "ControlsTestMain.h"
 #include "ScreenFixture.h"
 
 #include "platform/ui/DBComboBox.h"
@@ -55,6 +56,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+CONTROLS_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

@@ -1,5 +1,6 @@
 // The data-aware grid: the dataset's current record both ways, cell colours, in-place editing, large lists.
 #include "ComponentTable.h"
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 
 #include "platform/messages/MessageRecorder.h"
@@ -217,6 +218,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(DBGridTest)
+CONTROLS_TEST_MAIN(DBGridTest)
 
 #include "DBGridTest.moc"

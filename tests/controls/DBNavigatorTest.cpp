@@ -1,5 +1,6 @@
 // The record navigator: which buttons act in which state, and what they do.
 #include "ComponentTable.h"
+#include "ControlsTestMain.h"
 
 #include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBNavigator.h"
@@ -105,6 +106,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(DBNavigatorTest)
+CONTROLS_TEST_MAIN(DBNavigatorTest)
 
 #include "DBNavigatorTest.moc"

@@ -1,5 +1,6 @@
 // Esc and Enter pressing the window's cancel and default buttons.
 #include "ComponentTable.h"
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 
 #include "platform/messages/MessageRecorder.h"
@@ -132,6 +133,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogRolesTest)
+CONTROLS_TEST_MAIN(DialogRolesTest)
 
 #include "DialogRolesTest.moc"

@@ -1,4 +1,5 @@
 // Enter and exit moments, keys and the context popup, as controls see them through EventHooks.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 
 #include "platform/messages/MessageRecorder.h"
@@ -159,6 +160,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventHooksTest)
+CONTROLS_TEST_MAIN(EventHooksTest)
 
 #include "EventHooksTest.moc"

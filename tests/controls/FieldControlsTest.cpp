@@ -1,5 +1,6 @@
 // The single-field controls: what they show, when typing edits, and what reaches the field.
 #include "ComponentTable.h"
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 
 #include "platform/db/DbError.h"
@@ -274,6 +275,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(FieldControlsTest)
+CONTROLS_TEST_MAIN(FieldControlsTest)
 
 #include "FieldControlsTest.moc"

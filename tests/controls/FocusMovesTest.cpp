@@ -1,4 +1,5 @@
 // Moving on as Tab does, and focusing only what can take the focus.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 
 #include "platform/ui/DBComboBox.h"
@@ -71,6 +72,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(FocusMovesTest)
+CONTROLS_TEST_MAIN(FocusMovesTest)
 
 #include "FocusMovesTest.moc"

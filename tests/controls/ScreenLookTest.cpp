@@ -1,5 +1,6 @@
 // What the registration screen looks like in its modes: disabled command buttons look disabled, read-only
 // fields show their panel's colour, also the settings' screen colour.
+#include "ControlsTestMain.h"
 #include "ScreenFixture.h"
 
 #include "platform/ui/DBEdit.h"
@@ -71,6 +72,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenLookTest)
+CONTROLS_TEST_MAIN(ScreenLookTest)
 
 #include "ScreenLookTest.moc"

@@ -1,4 +1,5 @@
 // A description that another component already holds is stored only when the user says so.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -116,6 +117,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(DuplicateDescriptionTest)
+CONTROLS_TEST_MAIN(DuplicateDescriptionTest)
 
 #include "DuplicateDescriptionTest.moc"

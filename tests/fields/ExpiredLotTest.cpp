@@ -1,4 +1,5 @@
 // Stock lots past or near their expiry: coloured in the lot list, and an expired one taken only on purpose.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -152,6 +153,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExpiredLotTest)
+CONTROLS_TEST_MAIN(ExpiredLotTest)
 
 #include "ExpiredLotTest.moc"

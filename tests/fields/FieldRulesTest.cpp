@@ -1,4 +1,5 @@
 // Enter moving on from every field, the highlight of the fields being typed into, and the unit in small letters.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "PostingFromAField.h"
 #include "Rows.h"
@@ -147,6 +148,6 @@ private:
     }
 };
 
-QTEST_MAIN(FieldRulesTest)
+CONTROLS_TEST_MAIN(FieldRulesTest)
 
 #include "FieldRulesTest.moc"

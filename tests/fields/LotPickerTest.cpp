@@ -1,4 +1,5 @@
 // Lots typed into the lot field, taken at once or picked from the stock lots of the component.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -182,6 +183,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(LotPickerTest)
+CONTROLS_TEST_MAIN(LotPickerTest)
 
 #include "LotPickerTest.moc"

@@ -1,4 +1,5 @@
 // The cost check on leaving the cost field and the prices it recomputes, on a real database and dollar rate.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "ScreenFixture.h"
 
@@ -159,6 +160,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(PriceCalculationTest)
+CONTROLS_TEST_MAIN(PriceCalculationTest)
 
 #include "PriceCalculationTest.moc"

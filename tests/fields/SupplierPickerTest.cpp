@@ -1,4 +1,5 @@
 // The supplier field checked against the trade names of the supplier list, and the panel that offers them.
+#include "ControlsTestMain.h"
 #include "EditingSteps.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -120,6 +121,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(SupplierPickerTest)
+CONTROLS_TEST_MAIN(SupplierPickerTest)
 
 #include "SupplierPickerTest.moc"

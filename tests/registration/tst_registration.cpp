@@ -1,5 +1,6 @@
 // The registration screen on a real database: activation, login, workstation, the screen's modes and the
 // component lifecycle driven through its controls.
+#include "ControlsTestMain.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
 
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RegistrationTest)
+CONTROLS_TEST_MAIN(RegistrationTest)
 #include "tst_registration.moc"

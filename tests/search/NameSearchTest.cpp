@@ -1,5 +1,6 @@
 // The name search on a real database: the entry, one match positioning the screen at once, the two lists of
 // matches with their take and abandon, and nothing found.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -230,6 +231,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(NameSearchTest)
+CONTROLS_TEST_MAIN(NameSearchTest)
 
 #include "NameSearchTest.moc"

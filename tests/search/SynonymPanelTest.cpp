@@ -1,5 +1,6 @@
 // The synonym panel on a real database: what Enter stores and refuses, rows the grid posts by itself, deleting,
 // closing with a row not confirmed.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -190,6 +191,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(SynonymPanelTest)
+CONTROLS_TEST_MAIN(SynonymPanelTest)
 
 #include "SynonymPanelTest.moc"

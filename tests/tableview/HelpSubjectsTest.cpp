@@ -1,5 +1,6 @@
 // Which help subject each control sets, exactly as the tutorial pages are stored: right-clicks set it before
 // any menu opens, entering and mouse moves set it too.
+#include "ControlsTestMain.h"
 #include "ScreenFixture.h"
 
 #include "platform/text/Win1252.h"
@@ -125,6 +126,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpSubjectsTest)
+CONTROLS_TEST_MAIN(HelpSubjectsTest)
 
 #include "HelpSubjectsTest.moc"

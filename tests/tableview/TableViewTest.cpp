@@ -1,5 +1,6 @@
 // The table view on a real database: striped even records, the navigator out of use while it shows, the
 // record chosen in the grid current after closing.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 #include "ScreenFixture.h"
 #include "ScreenState.h"
@@ -94,6 +95,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TableViewTest)
+CONTROLS_TEST_MAIN(TableViewTest)
 
 #include "TableViewTest.moc"

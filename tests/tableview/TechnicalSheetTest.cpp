@@ -1,5 +1,6 @@
 // The technical sheet on a real database: "Salvar" posts the record through the record rules, also when the
 // user changed nothing.
+#include "ControlsTestMain.h"
 #include "Keyboard.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
@@ -70,6 +71,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TechnicalSheetTest)
+CONTROLS_TEST_MAIN(TechnicalSheetTest)
 
 #include "TechnicalSheetTest.moc"

@@ -1,4 +1,5 @@
 // "Ajuda" of the registration screen: a fresh tutorial window, modal, on the current help subject.
+#include "ControlsTestMain.h"
 #include "Rows.h"
 #include "ScreenFixture.h"
 #include "TestConnection.h"
@@ -124,6 +125,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpMenuTest)
+CONTROLS_TEST_MAIN(HelpMenuTest)
 
 #include "HelpMenuTest.moc"

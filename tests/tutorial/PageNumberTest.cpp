@@ -1,5 +1,6 @@
 // "Página N de M" on the tutorial window, on a real tutorial database: kept current by page moves, new and
 // deleted pages, and laid out where it takes no control's room.
+#include "ControlsTestMain.h"
 #include "TutorialFixture.h"
 
 #include "platform/ui/DBMemo.h"
@@ -89,6 +90,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(PageNumberTest)
+CONTROLS_TEST_MAIN(PageNumberTest)
 
 #include "PageNumberTest.moc"

@@ -1,5 +1,6 @@
 // The tutorial window on a real tutorial database: placement, the subject's pages, new and deleted pages,
 // page moves, the 1000-character warning and the layout.
+#include "ControlsTestMain.h"
 #include "TutorialFixture.h"
 
 #include "data/udm.h"
@@ -287,6 +288,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TutorialWindowTest)
+CONTROLS_TEST_MAIN(TutorialWindowTest)
 
 #include "TutorialWindowTest.moc"

@@ -1,8 +1,6 @@
 #include "platform/ui/DBComboBox.h"
 
 #include "platform/db/Field.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
@@ -21,8 +19,6 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
     connect(model(), &QAbstractItemModel::rowsInserted, &link_, &FieldLink::showValue);
     connect(model(), &QAbstractItemModel::rowsRemoved, &link_, &FieldLink::showValue);
     connect(model(), &QAbstractItemModel::modelReset, &link_, &FieldLink::showValue);
-    FocusTracker::install();
-    KeyRouter::install();
 }
 
 void DBComboBox::setDataSource(DataSource* source) {

@@ -2,8 +2,6 @@
 
 #include "platform/db/Field.h"
 #include "platform/ui/EditMask.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
@@ -27,8 +25,6 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
     link_.TypedText = [this] { return typedText(); };
     connect(this, &QLineEdit::textChanged, &link_, &FieldLink::textChangedByUser);
     connect(this, &QLineEdit::textEdited, &link_, &FieldLink::userChangedText);
-    FocusTracker::install();
-    KeyRouter::install();
 }
 
 void DBEdit::setDataSource(DataSource* source) {

@@ -1,8 +1,6 @@
 #include "platform/ui/DBMemo.h"
 
 #include "platform/db/Field.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
@@ -22,8 +20,6 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
     link_.TypedText = [this] { return textForField(); };
     // Every change but the shown field's own is the user's: typing, paste, drag and drop, the mouse's selection.
     connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::userChangedText);
-    FocusTracker::install();
-    KeyRouter::install();
 }
 
 void DBMemo::setDataSource(DataSource* source) {
