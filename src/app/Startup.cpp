@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include "data/UDM2.h"
 #include "data/udm.h"

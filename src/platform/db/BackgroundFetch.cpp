@@ -1,9 +1,9 @@
-#include "BackgroundFetch.h"
+#include "platform/db/BackgroundFetch.h"
 
-#include "Connection.h"
-#include "Cursor.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 BackgroundFetch::BackgroundFetch(const Connection& like, const QByteArray& sql, std::vector<DbValue> params,
                                  const RecordLayout& layout)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DbError.h"
-#include "DbValue.h"
-#include "RecordLayout.h"
-#include "RecordStore.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/RecordLayout.h"
+#include "platform/db/RecordStore.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ChangeLog.h"
+#include "platform/db/ChangeLog.h"
 
 #include <algorithm>
 

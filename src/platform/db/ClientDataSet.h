@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "ChangeLog.h"
-#include "DataSetState.h"
-#include "Field.h"
-#include "FieldDef.h"
-#include "RecordLayout.h"
-#include "RecordStore.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/ChangeLog.h"
+#include "platform/db/DataSetState.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/RecordLayout.h"
+#include "platform/db/RecordStore.h"
 
 #include <QString>
 #include <functional>

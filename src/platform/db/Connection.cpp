@@ -1,8 +1,8 @@
-#include "Connection.h"
+#include "platform/db/Connection.h"
 
-#include "FirebirdApi.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include "platform/files/DrivePath.h"
 #include "platform/text/Win1252.h"

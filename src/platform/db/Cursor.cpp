@@ -1,9 +1,9 @@
-#include "Cursor.h"
+#include "platform/db/Cursor.h"
 
-#include "BlobIo.h"
-#include "FirebirdApi.h"
-#include "ParameterMessage.h"
-#include "RecordCodec.h"
+#include "platform/db/BlobIo.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ParameterMessage.h"
+#include "platform/db/RecordCodec.h"
 
 #include <cstring>
 

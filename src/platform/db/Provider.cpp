@@ -1,11 +1,11 @@
-#include "Provider.h"
+#include "platform/db/Provider.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "SqlDataSet.h"
-#include "Statement.h"
-#include "Transaction.h"
-#include "WriteBackBuilder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/WriteBackBuilder.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "ChangeLog.h"
-#include "RecordLayout.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/ChangeLog.h"
+#include "platform/db/RecordLayout.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "Statement.h"
+#include "platform/db/Statement.h"
 
-#include "Connection.h"
-#include "FirebirdApi.h"
-#include "ParameterMessage.h"
-#include "Transaction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ParameterMessage.h"
+#include "platform/db/Transaction.h"
 
 using namespace Firebird;
 

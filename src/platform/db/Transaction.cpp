@@ -1,7 +1,7 @@
-#include "Transaction.h"
+#include "platform/db/Transaction.h"
 
-#include "Connection.h"
-#include "FirebirdApi.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
 
 using namespace Firebird;
 

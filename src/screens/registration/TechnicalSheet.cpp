@@ -1,8 +1,8 @@
 // The technical sheet: the free text of the current component, written while the record is in edit state
 // and saved with the record.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "SidePanelParts.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include "data/udm.h"
 #include "platform/messages/ProgramEndRequested.h"
