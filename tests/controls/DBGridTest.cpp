@@ -1,5 +1,5 @@
 // The data-aware grid: the dataset's current record both ways, cell colours, in-place editing, large lists.
-#include "ComponentTable.h"
+#include "ComponentTableCase.h"
 #include "ControlsTestMain.h"
 #include "Keyboard.h"
 
@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -44,19 +43,10 @@ struct GridWindow {
 };
 } // namespace
 
-class DBGridTest : public QObject {
+class DBGridTest : public ComponentTableCase {
     Q_OBJECT
-    QTemporaryDir folder;
-    std::unique_ptr<ComponentTable> table;
-    MessageRecorder* recorder = nullptr;
 
 private slots:
-    void init() {
-        recorder = &MessageRecorder::installNew();
-        table = std::make_unique<ComponentTable>(folder.path());
-    }
-    void cleanup() { table.reset(); }
-
     void gridAndDataSetMoveTogether() {
         table->seed(5);
         table->open();

@@ -1,11 +1,10 @@
 // The record navigator: which buttons act in which state, and what they do.
-#include "ComponentTable.h"
+#include "ComponentTableCase.h"
 #include "ControlsTestMain.h"
 
 #include "platform/messages/MessageRecorder.h"
 #include "platform/ui/DBNavigator.h"
 
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -19,19 +18,10 @@ QStringList enabledButtons(const DBNavigator& navigator) {
 }
 } // namespace
 
-class DBNavigatorTest : public QObject {
+class DBNavigatorTest : public ComponentTableCase {
     Q_OBJECT
-    QTemporaryDir folder;
-    std::unique_ptr<ComponentTable> table;
-    MessageRecorder* recorder = nullptr;
 
 private slots:
-    void init() {
-        recorder = &MessageRecorder::installNew();
-        table = std::make_unique<ComponentTable>(folder.path());
-    }
-    void cleanup() { table.reset(); }
-
     void buttonsInTheClassicOrder() {
         DBNavigator navigator;
         QStringList names;

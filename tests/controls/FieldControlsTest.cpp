@@ -1,5 +1,5 @@
 // The single-field controls: what they show, when typing edits, and what reaches the field.
-#include "ComponentTable.h"
+#include "ComponentTableCase.h"
 #include "ControlsTestMain.h"
 #include "Keyboard.h"
 
@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -40,21 +39,16 @@ template <typename Control> struct BoundWindow {
 };
 } // namespace
 
-class FieldControlsTest : public QObject {
+class FieldControlsTest : public ComponentTableCase {
     Q_OBJECT
-    QTemporaryDir folder;
-    std::unique_ptr<ComponentTable> table;
-    MessageRecorder* recorder = nullptr;
 
 private slots:
     void init() {
-        recorder = &MessageRecorder::installNew();
-        table = std::make_unique<ComponentTable>(folder.path());
+        ComponentTableCase::init();
         table->seed(1);
         table->connection->execute("update COMPONEN set CONDARMAZENA = ?", {QByteArray("seco\r\nfresco")});
         table->open();
     }
-    void cleanup() { table.reset(); }
 
     void editShowsEditTextOnlyWhileFocusedAndEditing() {
         BoundWindow<DBEdit> bound(*table, "CUSTOUNITR");

@@ -14,7 +14,7 @@ QString withLineFeeds(QString text) {
 }
 } // namespace
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FieldControl(this) {
     setTabChangesFocus(true);
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return textForField(); };
@@ -22,34 +22,10 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
     connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::userChangedText);
 }
 
-void DBMemo::setDataSource(DataSource* source) {
-    link_.setDataSource(source);
-}
-
-DataSource* DBMemo::dataSource() const {
-    return link_.dataSource();
-}
-
-void DBMemo::setDataField(const QByteArray& fieldName) {
-    link_.setFieldName(fieldName);
-}
-
-const QByteArray& DBMemo::dataField() const {
-    return link_.fieldName();
-}
-
-Field* DBMemo::field() const {
-    return link_.field();
-}
-
 QString DBMemo::textForField() const {
     QString text = toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
-}
-
-void DBMemo::updateRecord() {
-    link_.store();
 }
 
 void DBMemo::showField() {
@@ -70,12 +46,4 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
             return;
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void DBMemo::focusEntered() {
-    link_.showValue();
-}
-
-bool DBMemo::focusLeaving() {
-    return link_.storeOnLeaving();
 }
