@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-Startup::Startup() = default;
+Startup::Startup(Seam seam) : seam_(std::move(seam)) {}
 
 Startup::~Startup() {
     dm2_.reset();
@@ -43,7 +43,7 @@ bool Startup::createObjects() {
     FormCadCaps = form_.get();
     created_ << QStringLiteral("FormCadCaps");
     try {
-        SafeHandler::run([this] { form_->FormCreate(); });
+        SafeHandler::run([this] { seam_.screenCreate ? seam_.screenCreate(*form_) : form_->FormCreate(); });
     } catch (const ProgramEndRequested&) {
         return false;
     }
@@ -52,6 +52,8 @@ bool Startup::createObjects() {
     DM = dm_.get();
     created_ << QStringLiteral("DM");
     SafeHandler::run([this] { dm_->DataModuleCreate(); });
+    if (seam_.dataModuleCreated)
+        seam_.dataModuleCreated(*dm_);
     form_->bindDataSources();
 
     form2_ = std::make_unique<TForm2>();
@@ -62,6 +64,8 @@ bool Startup::createObjects() {
     DM2 = dm2_.get();
     created_ << QStringLiteral("DM2");
     SafeHandler::run([this] { dm2_->DataModuleCreate(); });
+    if (seam_.dataModule2Created)
+        seam_.dataModule2Created(*dm2_);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLocale;
@@ -13,7 +14,16 @@ class TFormCadCaps;
 // screen first (it reads the settings the data modules need), then DM, the hidden tutorial window, DM2.
 class Startup {
 public:
-    Startup();
+    // What a test puts in place of this machine's settings file and databases; the program leaves it empty.
+    struct Seam {
+        // Instead of the screen's create step, which reads QUINTARA.INI beside the program.
+        std::function<void(TFormCadCaps&)> screenCreate;
+        // After each data module's create step: where its connections point.
+        std::function<void(TDM&)> dataModuleCreated;
+        std::function<void(TDM2&)> dataModule2Created;
+    };
+
+    explicit Startup(Seam seam = {});
     ~Startup();
 
     // What the application needs before any window: its name for message boxes (window captions stay as the
@@ -36,6 +46,7 @@ public:
     const QStringList& creationOrder() const { return created_; }
 
 private:
+    Seam seam_;
     std::unique_ptr<TFormCadCaps> form_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TForm2> form2_;
