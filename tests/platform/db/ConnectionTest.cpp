@@ -114,4 +114,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(ServerTest)
 
-#include "ServerTest.moc"
+#include "ConnectionTest.moc"

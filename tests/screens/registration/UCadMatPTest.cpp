@@ -301,4 +301,4 @@ private slots:
 };
 
 CONTROLS_TEST_MAIN(RegistrationTest)
-#include "tst_registration.moc"
+#include "UCadMatPTest.moc"

@@ -1,6 +1,6 @@
+#include "search/FormatComponentName.h"
 #include "platform/text/Win1252.h"
 #include "search/FoldAccents.h"
-#include "search/FormatComponentName.h"
 
 #include <QTest>
 
@@ -107,4 +107,4 @@ void NameNormalisationTest::normalFormOfAPrefixIsThePrefixOfTheNormalForm() {
 
 QTEST_GUILESS_MAIN(NameNormalisationTest)
 
-#include "NameNormalisationTest.moc"
+#include "FormatComponentNameTest.moc"

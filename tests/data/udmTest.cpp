@@ -432,4 +432,4 @@ private slots:
 };
 
 QTEST_MAIN(DataModuleTest)
-#include "tst_data.moc"
+#include "udmTest.moc"

@@ -155,4 +155,4 @@ private slots:
 
 CONTROLS_TEST_MAIN(ExpiredLotTest)
 
-#include "ExpiredLotTest.moc"
+#include "LotExpiryTest.moc"

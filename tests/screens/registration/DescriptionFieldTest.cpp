@@ -119,4 +119,4 @@ private slots:
 
 CONTROLS_TEST_MAIN(DuplicateDescriptionTest)
 
-#include "DuplicateDescriptionTest.moc"
+#include "DescriptionFieldTest.moc"

@@ -92,4 +92,4 @@ private slots:
 
 CONTROLS_TEST_MAIN(PageNumberTest)
 
-#include "PageNumberTest.moc"
+#include "PageNumberLabelTest.moc"

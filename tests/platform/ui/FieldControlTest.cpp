@@ -271,4 +271,4 @@ private slots:
 
 CONTROLS_TEST_MAIN(FieldControlsTest)
 
-#include "FieldControlsTest.moc"
+#include "FieldControlTest.moc"

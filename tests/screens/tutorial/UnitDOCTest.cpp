@@ -290,4 +290,4 @@ private slots:
 
 CONTROLS_TEST_MAIN(TutorialWindowTest)
 
-#include "TutorialWindowTest.moc"
+#include "UnitDOCTest.moc"
