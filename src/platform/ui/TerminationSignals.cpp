@@ -4,6 +4,7 @@
 
 #if defined(Q_OS_WIN)
 #include <QGuiApplication>
+#include <QSessionManager>
 #include <windows.h>
 
 namespace {
