@@ -4,9 +4,10 @@
 #
 #   scripts/demo.sh            builds, creates the demo databases if they are missing, starts the program
 #   scripts/demo.sh --reset    the same, but rebuilds both demo databases from scratch
+#   scripts/demo.sh --screenshot   runs the demo already built on $DISPLAY, saves a screenshot and ends it
 #
-# With $DISPLAY set the program opens there; without it runs on a virtual X server, a screenshot of its window
-# is saved and the program is ended.
+# With $DISPLAY set the program opens there; without it the screenshot run happens on a virtual X desktop
+# (scripts/desktop-session.sh).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +19,6 @@ DEMO_PASSWORD=1234                             # the suite stores passwords of a
 WINDOW_CAPTION='Cadastro de Fitoter'           # the start of the main window's caption, plain ASCII for grep
 WINDOW_WAIT_STEPS=60                           # x 0.25 s
 
-XVFB_PID=
 PROGRAM_PID=
 
 note() { echo "demo: $*"; }
@@ -29,20 +29,21 @@ fail() {
 
 cleanup() {
     [ -z "$PROGRAM_PID" ] || { kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null; } || true
-    [ -z "$XVFB_PID" ] || { kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; } || true
 }
 trap cleanup EXIT
 
 parse_options() {
     RESET=false
+    SCREENSHOT=false
     for arg in "$@"; do
         case $arg in
         --reset) RESET=true ;;
+        --screenshot) SCREENSHOT=true ;;
         -h | --help)
-            sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+            sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
             exit 0
             ;;
-        *) fail "unknown option '$arg' (the only option is --reset)" ;;
+        *) fail "unknown option '$arg' (the options are --reset and --screenshot)" ;;
         esac
     done
 }
@@ -67,42 +68,19 @@ seed_demo() {
     "$BUILD_DIR/vorlanx_demo_seed" "${options[@]}" || fail "seeding the demo failed"
 }
 
-free_display() {
-    local n
-    for n in $(seq 99 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || {
-            echo "$n"
-            return
-        }
-    done
-    fail "no free X display number between :99 and :199"
-}
-
-start_virtual_display() {
-    local n
-    n=$(free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$BUILD_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 40); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb :$n did not start; see $BUILD_DIR/xvfb.log"
-        sleep 0.25
-    done
-    [ -e "/tmp/.X11-unix/X$n" ] || fail "Xvfb :$n did not start listening; see $BUILD_DIR/xvfb.log"
-    export DISPLAY=:$n
-}
-
 window_shown() { xwininfo -root -tree 2>/dev/null | grep -q "$WINDOW_CAPTION"; }
 
 # Numbers and dates as a Brazilian pharmacy reads them, whatever this machine's locale (env execs the program,
 # so its process id is the program's).
 LOCALE_ENV=(env LANG=pt_BR.UTF-8 LC_ALL= LC_NUMERIC= LC_TIME=)
 
-# No display: run on a virtual one, wait for the main window, keep a screenshot, end the program.
-run_headless() {
+# Runs the program, waits for the main window, keeps a screenshot and ends the program.
+take_screenshot() {
     local log=$BUILD_DIR/vorlanx-demo.log shot=$BUILD_DIR/demo-screenshot.png shown=false rc=0
-    start_virtual_display
-    note "no DISPLAY: running vorlanx on the virtual display $DISPLAY (output: $log)"
+    [ -n "${DISPLAY:-}" ] || fail "--screenshot needs an X display"
+    [ -x "$BUILD_DIR/vorlanx" ] || fail "$BUILD_DIR/vorlanx is missing; run scripts/demo.sh first"
+    export QUINTARA_DRIVE_ROOT=$DRIVE_ROOT
+    note "running vorlanx on $DISPLAY for a screenshot (output: $log)"
     "${LOCALE_ENV[@]}" "$BUILD_DIR/vorlanx" >"$log" 2>&1 &
     PROGRAM_PID=$!
     for _ in $(seq 1 "$WINDOW_WAIT_STEPS"); do
@@ -128,12 +106,17 @@ run_program() {
         note "starting vorlanx on $DISPLAY"
         "${LOCALE_ENV[@]}" "$BUILD_DIR/vorlanx"
     else
-        run_headless
+        note "no DISPLAY: the screenshot run on a virtual X desktop"
+        bash "$ROOT/scripts/desktop-session.sh" bash "$0" --screenshot || fail "the screenshot run failed"
     fi
 }
 
 main() {
     parse_options "$@"
+    if $SCREENSHOT; then
+        take_screenshot
+        return
+    fi
     bash "$ROOT/scripts/install-deps.sh" || fail "installing the dependencies failed"
     bash "$ROOT/scripts/firebird.sh" || fail "the database server could not be started"
     build_program

@@ -1,9 +1,10 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/messages/ProgramEndRequested.h"
 #include "platform/messages/SafeHandler.h"
+#include "platform/ui/ControlEvents.h"
 #include "screens/registration/UCadMatP.h"
 #include "screens/tutorial/UnitDOC.h"
 
@@ -13,7 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-Startup::Startup() = default;
+Startup::Startup(Seam seam) : seam_(std::move(seam)) {}
 
 Startup::~Startup() {
     dm2_.reset();
@@ -30,6 +31,7 @@ void Startup::prepareApplication() {
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(brazilian);
     loadToolkitTranslations(brazilian);
+    ControlEvents::install();
 }
 
 bool Startup::loadToolkitTranslations(const QLocale& locale) {
@@ -46,7 +48,7 @@ bool Startup::createObjects() {
     FormCadCaps = form_.get();
     created_ << QStringLiteral("FormCadCaps");
     try {
-        SafeHandler::run([this] { form_->FormCreate(); });
+        SafeHandler::run([this] { seam_.screenCreate ? seam_.screenCreate(*form_) : form_->FormCreate(); });
     } catch (const ProgramEndRequested&) {
         return false;
     }
@@ -55,6 +57,8 @@ bool Startup::createObjects() {
     DM = dm_.get();
     created_ << QStringLiteral("DM");
     SafeHandler::run([this] { dm_->DataModuleCreate(); });
+    if (seam_.dataModuleCreated)
+        seam_.dataModuleCreated(*dm_);
     form_->bindDataSources();
 
     form2_ = std::make_unique<TForm2>();
@@ -65,6 +69,8 @@ bool Startup::createObjects() {
     DM2 = dm2_.get();
     created_ << QStringLiteral("DM2");
     SafeHandler::run([this] { dm2_->DataModuleCreate(); });
+    if (seam_.dataModule2Created)
+        seam_.dataModule2Created(*dm2_);
     return true;
 }
 

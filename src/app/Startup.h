@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLocale;
@@ -13,12 +14,22 @@ class TFormCadCaps;
 // screen first (it reads the settings the data modules need), then DM, the hidden tutorial window, DM2.
 class Startup {
 public:
-    Startup();
+    // What a test puts in place of this machine's settings file and databases; the program leaves it empty.
+    struct Seam {
+        // Instead of the screen's create step, which reads QUINTARA.INI beside the program.
+        std::function<void(TFormCadCaps&)> screenCreate;
+        // After each data module's create step: where its connections point.
+        std::function<void(TDM&)> dataModuleCreated;
+        std::function<void(TDM2&)> dataModule2Created;
+    };
+
+    explicit Startup(Seam seam = {});
     ~Startup();
 
     // What the application needs before any window: its name for message boxes (window captions stay as the
-    // screens give them, nothing appended), the toolkit's own texts in Portuguese, and the Brazilian forms of
-    // dates and numbers on a machine whose locale names no language.
+    // screens give them, nothing appended), the toolkit's own texts in Portuguese, the Brazilian forms of dates
+    // and numbers on a machine whose locale names no language, and the application-wide key routing and focus
+    // tracking of the controls.
     static void prepareApplication();
     // Loads the toolkit's translations (standard buttons, edit menus) for the locale; false when there are
     // none, and the toolkit then speaks English.
@@ -36,6 +47,7 @@ public:
     const QStringList& creationOrder() const { return created_; }
 
 private:
+    Seam seam_;
     std::unique_ptr<TFormCadCaps> form_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TForm2> form2_;

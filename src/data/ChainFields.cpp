@@ -1,4 +1,4 @@
-#include "ChainFields.h"
+#include "data/ChainFields.h"
 
 namespace {
 FieldDef text(const char* name, int width, bool required = false) {

@@ -1,6 +1,6 @@
-#include "ChangeSender.h"
+#include "data/ChangeSender.h"
 
-#include "RefusalReason.h"
+#include "data/RefusalReason.h"
 
 #include "platform/messages/MessageBoxes.h"
 #include "platform/text/Win1252.h"

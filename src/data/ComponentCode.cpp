@@ -1,4 +1,4 @@
-#include "ComponentCode.h"
+#include "data/ComponentCode.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "ConnectionSetup.h"
+#include "data/ConnectionSetup.h"
 
-#include "ClientLibraryPath.h"
+#include "data/ClientLibraryPath.h"
 
 #include "platform/db/Connection.h"
 #include "platform/text/Win1252.h"

@@ -1,7 +1,7 @@
-#include "DuplicateDescription.h"
+#include "data/DuplicateDescription.h"
 
-#include "RecordScreen.h"
-#include "Statements.h"
+#include "data/RecordScreen.h"
+#include "data/Statements.h"
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DbError.h"

@@ -1,4 +1,4 @@
-#include "RefusalReason.h"
+#include "data/RefusalReason.h"
 
 QString RefusalReason::of(const DbError& error, ChangeLog::Kind kind) {
     if (error.isConnectionLost())

@@ -1,4 +1,4 @@
-#include "ScannedLotLabel.h"
+#include "data/ScannedLotLabel.h"
 
 #include "platform/text/Win1252.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoundSql.h"
+#include "data/BoundSql.h"
 
 // The statements the module builds at run time. Every value typed or read is a bound parameter, so a
 // quote is matched literally; '%' and '_' in a search prefix stay wildcards.

@@ -1,7 +1,7 @@
-#include "UDM2.h"
+#include "data/UDM2.h"
 
-#include "ChainFields.h"
-#include "ConnectionSetup.h"
+#include "data/ChainFields.h"
+#include "data/ConnectionSetup.h"
 
 TDM2* DM2 = nullptr;
 

@@ -1,13 +1,13 @@
-#include "udm.h"
+#include "data/udm.h"
 
-#include "ChainFields.h"
-#include "ChangeSender.h"
-#include "ComponentCode.h"
-#include "ConnectionSetup.h"
-#include "DuplicateDescription.h"
-#include "RecordScreen.h"
-#include "RefusalReason.h"
-#include "Statements.h"
+#include "data/ChainFields.h"
+#include "data/ChangeSender.h"
+#include "data/ComponentCode.h"
+#include "data/ConnectionSetup.h"
+#include "data/DuplicateDescription.h"
+#include "data/RecordScreen.h"
+#include "data/RefusalReason.h"
+#include "data/Statements.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/OperationAborted.h"
@@ -352,7 +352,7 @@ void TDM::ComponentesBeforeClose(ClientDataSet&) {
 
 namespace {
 QString reasonOf(const ChangeLog::Change& change) {
-    return change.refusedBy ? RefusalReason::of(*change.refusedBy, change.kind) : change.refusal;
+    return change.refusedBy ? RefusalReason::of(*change.refusedBy, change.kind) : QString();
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChangeSender.h"
+#include "data/ChangeSender.h"
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/Connection.h"

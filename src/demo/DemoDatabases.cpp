@@ -1,6 +1,6 @@
-#include "DemoDatabases.h"
+#include "demo/DemoDatabases.h"
 
-#include "Note.h"
+#include "demo/Note.h"
 
 #include "data/ConnectionSetup.h"
 #include "platform/db/Connection.h"

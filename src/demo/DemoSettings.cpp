@@ -1,6 +1,6 @@
-#include "DemoSettings.h"
+#include "demo/DemoSettings.h"
 
-#include "Note.h"
+#include "demo/Note.h"
 
 #include "settings/SuiteSettings.h"
 

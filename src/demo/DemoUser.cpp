@@ -1,4 +1,4 @@
-#include "DemoUser.h"
+#include "demo/DemoUser.h"
 
 #include "platform/db/Connection.h"
 #include "platform/text/AsciiCase.h"

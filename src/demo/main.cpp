@@ -1,8 +1,8 @@
 // Seeds the demo: its two databases, the settings file beside the program, and a user for the account running it.
-#include "DemoDatabases.h"
-#include "DemoSettings.h"
-#include "DemoUser.h"
-#include "Note.h"
+#include "demo/DemoDatabases.h"
+#include "demo/DemoSettings.h"
+#include "demo/DemoUser.h"
+#include "demo/Note.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

@@ -1,7 +1,7 @@
-#include "AllocateWorkstation.h"
+#include "session/AllocateWorkstation.h"
 
-#include "CurrentUserName.h"
-#include "LastActivityText.h"
+#include "session/CurrentUserName.h"
+#include "session/LastActivityText.h"
 
 #include "data/Statements.h"
 #include "data/udm.h"

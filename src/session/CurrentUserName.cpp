@@ -1,3 +1,3 @@
-#include "CurrentUserName.h"
+#include "session/CurrentUserName.h"
 
 QByteArray CurrentUserName;

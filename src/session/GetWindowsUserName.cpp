@@ -1,42 +1,9 @@
 #include "session/GetWindowsUserName.h"
 
-#include "platform/text/Win1252.h"
-
-#include <QString>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <pwd.h>
-#include <unistd.h>
-#endif
+#include "platform/system/AccountName.h"
 
 namespace {
-
 constexpr qsizetype NameBufferSize = 50;
-
-#ifdef Q_OS_WIN
-QByteArray accountName() {
-    char buffer[NameBufferSize] = {};
-    DWORD size = NameBufferSize;
-    if (!GetUserNameA(buffer, &size))
-        return {};
-    return QByteArray(buffer);
-}
-#else
-QString loginName() {
-    if (const passwd* account = getpwuid(geteuid()); account && account->pw_name)
-        return QString::fromLocal8Bit(account->pw_name);
-    if (const char* name = getlogin())
-        return QString::fromLocal8Bit(name);
-    return qEnvironmentVariable("USER");
-}
-
-QByteArray accountName() {
-    return Win1252::fromUnicode(loginName());
-}
-#endif
-
 } // namespace
 
 QByteArray accountNameFitting50(const QByteArray& name) {
@@ -46,5 +13,5 @@ QByteArray accountNameFitting50(const QByteArray& name) {
 }
 
 QByteArray GetWindowsUserName() {
-    return accountNameFitting50(accountName());
+    return accountNameFitting50(AccountName::current());
 }

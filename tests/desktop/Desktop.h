@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ControlEvents.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QPoint>
@@ -46,6 +48,7 @@ template <typename TestClass> int Desktop::runTests(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ControlEvents::install();
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "TestConnection.h"
 #include "TestDatabases.h"
 
+#include "app/Startup.h"
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "platform/messages/MessageRecorder.h"
@@ -30,13 +31,14 @@ ScreenFixture::ScreenFixture() {
 }
 
 ScreenFixture::~ScreenFixture() {
-    if (form_)
-        form_->close();
-    dm2_.reset();
-    form2_.reset();
-    dm_.reset();
-    form_.reset();
+    if (startup_)
+        form().close();
+    startup_.reset();
     server_.reset();
+}
+
+TFormCadCaps& ScreenFixture::form() const {
+    return *FormCadCaps;
 }
 
 void ScreenFixture::seedDollarRate(const Decimal& rate) {
@@ -58,30 +60,24 @@ void ScreenFixture::seedComponent(const QByteArray& code, const QByteArray& name
 }
 
 void ScreenFixture::createObjects() {
-    form_ = std::make_unique<TFormCadCaps>();
-    FormCadCaps = form_.get();
-    form_->resize(800, 600);
-    dm_ = std::make_unique<TDM>();
-    DM = dm_.get();
-    dm_->sqlcon1.setParam(QStringLiteral("Database"), mainPath_);
-    form_->bindDataSources();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    dm2_ = std::make_unique<TDM2>();
-    DM2 = dm2_.get();
-    dm2_->SQLConnection1.setParam(QStringLiteral("Database"), mainPath_);
+    Startup::Seam seam;
+    seam.screenCreate = [](TFormCadCaps& form) { form.resize(800, 600); };
+    seam.dataModuleCreated = [this](TDM& dm) { dm.sqlcon1.setParam(QStringLiteral("Database"), mainPath_); };
+    seam.dataModule2Created = [this](TDM2& dm2) { dm2.SQLConnection1.setParam(QStringLiteral("Database"), mainPath_); };
+    startup_ = std::make_unique<Startup>(std::move(seam));
+    QVERIFY(startup_->createObjects());
 }
 
 void ScreenFixture::showAndActivate() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->PainelLogin->isVisible() || !form_->isVisible());
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QTRY_VERIFY(form().PainelLogin->isVisible() || !form().isVisible());
 }
 
 void ScreenFixture::typeLogin(const QByteArray& name, const QByteArray& password) {
-    form_->EditNome->setText(QString::fromLatin1(name));
-    form_->EditSenhaU->setText(QString::fromLatin1(password));
-    QTest::keyClick(form_->EditSenhaU, Qt::Key_Return);
+    form().EditNome->setText(QString::fromLatin1(name));
+    form().EditSenhaU->setText(QString::fromLatin1(password));
+    QTest::keyClick(form().EditSenhaU, Qt::Key_Return);
 }
 
 void ScreenFixture::startLoggedIn() {
@@ -90,5 +86,5 @@ void ScreenFixture::startLoggedIn() {
     createObjects();
     showAndActivate();
     typeLogin("ANA", "123");
-    QTRY_VERIFY(!form_->PainelLogin->isVisible());
+    QTRY_VERIFY(!form().PainelLogin->isVisible());
 }

@@ -10,13 +10,11 @@
 class Connection;
 class DocumentDialogsAnswers;
 class MessageRecorder;
-class TDM;
-class TDM2;
-class TForm2;
+class Startup;
 class TFormCadCaps;
 
-// The program's four objects on fresh databases, with a message recorder: the registration screen shown
-// offscreen, activated, and (when asked) with a user logged in.
+// The program's four objects, made by the program's own start-up on fresh databases, with a message recorder:
+// the registration screen shown offscreen, activated, and (when asked) with a user logged in.
 class ScreenFixture {
 public:
     ScreenFixture();
@@ -27,7 +25,8 @@ public:
     void seedUser(const QByteArray& name, const QByteArray& password, bool withWorkstation = true);
     void seedComponent(const QByteArray& code, const QByteArray& name, const QByteArray& group = "FIT");
 
-    // Creates the four objects in start-up order, on the test databases.
+    // Creates the four objects through the program's start-up, on the test databases and without its settings
+    // file.
     void createObjects();
     // Shows the window and waits for its activation (the login panel).
     void showAndActivate();
@@ -36,7 +35,7 @@ public:
     // Everything above for a working session: a dollar rate, a user, the window, the login.
     void startLoggedIn();
 
-    TFormCadCaps& form() const { return *form_; }
+    TFormCadCaps& form() const;
     MessageRecorder& messages() const { return *messages_; }
     // The answers of the save and print dialogs (cancelled until a test sets them).
     DocumentDialogsAnswers& dialogs() const { return *dialogs_; }
@@ -54,16 +53,13 @@ private:
     MessageRecorder* messages_ = nullptr;
     DocumentDialogsAnswers* dialogs_ = nullptr;
     std::unique_ptr<Connection> server_;
-    std::unique_ptr<TFormCadCaps> form_;
-    std::unique_ptr<TDM> dm_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TDM2> dm2_;
+    std::unique_ptr<Startup> startup_;
 };
 
 #include "screens/registration/UCadMatP.h"
 
 template <typename W> W* ScreenFixture::find(const char* name) const {
-    return form_ ? form_->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    return startup_ ? form().findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // Points `control` at the screen's control of that object name. A missing one fails the running test with

@@ -1,6 +1,6 @@
-#include "BackgroundRead.h"
+#include "platform/db/BackgroundRead.h"
 
-#include "Connection.h"
+#include "platform/db/Connection.h"
 
 BackgroundRead::BackgroundRead(const Connection& like, Job job)
     : connectionName_(like.connectionName()), clientLibrary_(like.clientLibrary()), connectionParams_(like.params()),

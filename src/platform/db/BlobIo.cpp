@@ -1,9 +1,9 @@
-#include "BlobIo.h"
+#include "platform/db/BlobIo.h"
 
-#include "Connection.h"
-#include "FirebirdApi.h"
-#include "ServerCall.h"
-#include "Transaction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ServerCall.h"
+#include "platform/db/Transaction.h"
 
 using namespace Firebird;
 

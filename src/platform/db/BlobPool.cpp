@@ -1,6 +1,6 @@
-#include "BlobPool.h"
+#include "platform/db/BlobPool.h"
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
 #include <cstring>
 

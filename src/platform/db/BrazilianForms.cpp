@@ -1,7 +1,7 @@
-#include "BrazilianForms.h"
+#include "platform/db/BrazilianForms.h"
 
-#include "DbValue.h"
-#include "Decimal.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Decimal.h"
 
 #include "platform/text/Win1252.h"
 

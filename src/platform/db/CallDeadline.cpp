@@ -1,6 +1,6 @@
-#include "CallDeadline.h"
+#include "platform/db/CallDeadline.h"
 
-#include "FirebirdApi.h"
+#include "platform/db/FirebirdApi.h"
 
 #include <atomic>
 #include <condition_variable>

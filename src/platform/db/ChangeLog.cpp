@@ -1,4 +1,4 @@
-#include "ChangeLog.h"
+#include "platform/db/ChangeLog.h"
 
 #include <algorithm>
 
@@ -10,13 +10,13 @@ ChangeLog::Change* ChangeLog::find(const std::uint8_t* row) {
 }
 
 void ChangeLog::recordInsert(std::uint8_t* row) {
-    changes_.push_back({Kind::Insert, row, {}, {}, {}, nullptr});
+    changes_.push_back({Kind::Insert, row, {}, {}, nullptr});
 }
 
 void ChangeLog::recordModify(std::uint8_t* row, unsigned recordSize) {
     if (find(row))
         return; // an inserted row stays an insert; a modified one keeps its first original
-    changes_.push_back({Kind::Modify, row, std::vector<std::uint8_t>(row, row + recordSize), {}, {}, nullptr});
+    changes_.push_back({Kind::Modify, row, std::vector<std::uint8_t>(row, row + recordSize), {}, nullptr});
 }
 
 void ChangeLog::recordDelete(std::uint8_t* row, unsigned recordSize) {
@@ -29,7 +29,7 @@ void ChangeLog::recordDelete(std::uint8_t* row, unsigned recordSize) {
         existing->row = nullptr;
         return;
     }
-    changes_.push_back({Kind::Delete, nullptr, std::vector<std::uint8_t>(row, row + recordSize), {}, {}, nullptr});
+    changes_.push_back({Kind::Delete, nullptr, std::vector<std::uint8_t>(row, row + recordSize), {}, nullptr});
 }
 
 int ChangeLog::firstRefused() const {

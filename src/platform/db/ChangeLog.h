@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,8 +17,7 @@ public:
         Kind kind;
         std::uint8_t* row = nullptr;        // the row as it is now (insert, modify)
         std::vector<std::uint8_t> original; // the row as the server has it (modify, delete)
-        QString refusal;                    // the server's reason, when an apply refused it
-        std::optional<DbError> refusedBy;   // the same, with its codes
+        std::optional<DbError> refusedBy;   // the server's reason and codes, when an apply refused it
         // The blobs of a row kept after its list was closed or re-read; none while the row is in the list.
         BlobPool* keptBlobs = nullptr;
         // An apply that sent it lost its connection: its commit may have reached the server all the same.

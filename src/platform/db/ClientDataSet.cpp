@@ -1,16 +1,16 @@
-#include "ClientDataSet.h"
+#include "platform/db/ClientDataSet.h"
 
-#include "BlobIo.h"
-#include "Connection.h"
-#include "DataSource.h"
-#include "DbError.h"
-#include "OperationAborted.h"
-#include "Provider.h"
-#include "RecordCodec.h"
-#include "RowSupply.h"
-#include "SqlDataSet.h"
-#include "SqlQuery.h"
-#include "Transaction.h"
+#include "platform/db/BlobIo.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DbError.h"
+#include "platform/db/OperationAborted.h"
+#include "platform/db/Provider.h"
+#include "platform/db/RecordCodec.h"
+#include "platform/db/RowSupply.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/SqlQuery.h"
+#include "platform/db/Transaction.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "ChangeLog.h"
-#include "DataSetState.h"
-#include "Field.h"
-#include "FieldDef.h"
-#include "RecordLayout.h"
-#include "RecordStore.h"
-#include "RowIndex.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/ChangeLog.h"
+#include "platform/db/DataSetState.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/RecordLayout.h"
+#include "platform/db/RecordStore.h"
+#include "platform/db/RowIndex.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,10 +1,10 @@
-#include "Connection.h"
+#include "platform/db/Connection.h"
 
-#include "CallDeadline.h"
-#include "FirebirdApi.h"
-#include "ServerCall.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "platform/db/CallDeadline.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ServerCall.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include "platform/files/DrivePath.h"
 #include "platform/text/Win1252.h"

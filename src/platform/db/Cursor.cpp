@@ -1,11 +1,11 @@
-#include "Cursor.h"
+#include "platform/db/Cursor.h"
 
-#include "BlobIo.h"
-#include "FirebirdApi.h"
-#include "ParameterMessage.h"
-#include "RecordCodec.h"
-#include "ServerCall.h"
-#include "Transaction.h"
+#include "platform/db/BlobIo.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ParameterMessage.h"
+#include "platform/db/RecordCodec.h"
+#include "platform/db/ServerCall.h"
+#include "platform/db/Transaction.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "RecordLayout.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/RecordLayout.h"
 
 #include <cstdint>
 #include <memory>

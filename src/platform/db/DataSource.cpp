@@ -1,6 +1,6 @@
-#include "DataSource.h"
+#include "platform/db/DataSource.h"
 
-#include "ClientDataSet.h"
+#include "platform/db/ClientDataSet.h"
 
 DataSource::DataSource(const QString& name, QObject* parent) : QObject(parent) {
     setObjectName(name);

@@ -1,4 +1,4 @@
-#include "DbValue.h"
+#include "platform/db/DbValue.h"
 
 QByteArray DbValue::toText() const {
     struct Visitor {

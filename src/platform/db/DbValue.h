@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Decimal.h"
+#include "platform/db/Decimal.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "Decimal.h"
+#include "platform/db/Decimal.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "Field.h"
+#include "platform/db/Field.h"
 
-#include "ClientDataSet.h"
-#include "DbError.h"
-#include "DisplayFormat.h"
-#include "RecordCodec.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/RecordCodec.h"
 
 #include "platform/text/Win1252.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DbValue.h"
-#include "FieldDef.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/FieldDef.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FirebirdApi.h"
+#include "platform/db/FirebirdApi.h"
 
 #include "platform/text/Win1252.h"
 

@@ -2,7 +2,7 @@
 
 // Internal to the client layer: the only header that includes the Firebird client API.
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
 #include <firebird/Interface.h>
 #include <functional>

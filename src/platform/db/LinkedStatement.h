@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbValue.h"
+#include "platform/db/DbValue.h"
 
 #include <QByteArray>
 #include <vector>

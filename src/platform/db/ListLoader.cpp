@@ -1,13 +1,13 @@
-#include "ListLoader.h"
+#include "platform/db/ListLoader.h"
 
-#include "BackgroundRead.h"
-#include "ClientDataSet.h"
-#include "Connection.h"
-#include "Provider.h"
-#include "RecordCodec.h"
-#include "SqlDataSet.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "platform/db/BackgroundRead.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Provider.h"
+#include "platform/db/RecordCodec.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 #include "platform/messages/SafeHandler.h"
 

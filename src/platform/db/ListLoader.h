@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DbError.h"
-#include "ListStatements.h"
-#include "RecordLayout.h"
-#include "RecordStore.h"
-#include "RowKey.h"
-#include "RowSupply.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ListStatements.h"
+#include "platform/db/RecordLayout.h"
+#include "platform/db/RecordStore.h"
+#include "platform/db/RowKey.h"
+#include "platform/db/RowSupply.h"
 
 #include <QHash>
 #include <QObject>

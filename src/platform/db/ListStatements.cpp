@@ -1,6 +1,6 @@
-#include "ListStatements.h"
+#include "platform/db/ListStatements.h"
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
 #include <QByteArrayList>
 

@@ -1,9 +1,9 @@
-#include "ParameterMessage.h"
+#include "platform/db/ParameterMessage.h"
 
-#include "BlobIo.h"
-#include "ColumnSlot.h"
-#include "FirebirdApi.h"
-#include "RecordCodec.h"
+#include "platform/db/BlobIo.h"
+#include "platform/db/ColumnSlot.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/RecordCodec.h"
 
 #include <cstring>
 

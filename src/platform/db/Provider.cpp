@@ -1,11 +1,11 @@
-#include "Provider.h"
+#include "platform/db/Provider.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "SqlDataSet.h"
-#include "Statement.h"
-#include "Transaction.h"
-#include "WriteBackBuilder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/WriteBackBuilder.h"
 
 #include <QRegularExpression>
 
@@ -28,7 +28,6 @@ void run(Transaction& transaction, const LinkedStatement& linked) {
 }
 
 void refuse(ChangeLog::Change& change, const DbError& error) {
-    change.refusal = error.message();
     change.refusedBy = error;
 }
 } // namespace
@@ -74,10 +73,8 @@ int Provider::apply(ChangeLog& log, const RecordLayout& layout, const BlobPool& 
     Connection& connection = dataSet_.connection();
     connection.forgetWriteStatements();
     auto& changes = log.changes();
-    for (auto& change : changes) {
-        change.refusal.clear();
+    for (auto& change : changes)
         change.refusedBy.reset();
-    }
     std::vector<bool> accepted(changes.size(), false);
     int refused = 0;
     bool connectionLost = false;

@@ -1,6 +1,6 @@
-#include "RecordCodec.h"
+#include "platform/db/RecordCodec.h"
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
 #include <cstring>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "ColumnSlot.h"
-#include "DbValue.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/ColumnSlot.h"
+#include "platform/db/DbValue.h"
 
 #include <cstdint>
 

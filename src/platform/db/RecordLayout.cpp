@@ -1,6 +1,6 @@
-#include "RecordLayout.h"
+#include "platform/db/RecordLayout.h"
 
-#include "FirebirdApi.h"
+#include "platform/db/FirebirdApi.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnSlot.h"
-#include "FieldDef.h"
+#include "platform/db/ColumnSlot.h"
+#include "platform/db/FieldDef.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "RecordStore.h"
+#include "platform/db/RecordStore.h"
 
 #include <algorithm>
 #include <cstring>

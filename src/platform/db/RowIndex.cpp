@@ -1,4 +1,4 @@
-#include "RowIndex.h"
+#include "platform/db/RowIndex.h"
 
 void RowIndex::setKey(RowKey key) {
     key_ = std::move(key);

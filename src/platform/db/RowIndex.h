@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowKey.h"
+#include "platform/db/RowKey.h"
 
 #include <QByteArray>
 #include <QHash>

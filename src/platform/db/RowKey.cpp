@@ -1,6 +1,6 @@
-#include "RowKey.h"
+#include "platform/db/RowKey.h"
 
-#include "RecordCodec.h"
+#include "platform/db/RecordCodec.h"
 
 RowKey::RowKey(const RecordLayout& layout, const QList<QByteArray>& keyFields) {
     for (const QByteArray& name : keyFields) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordLayout.h"
+#include "platform/db/RecordLayout.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,9 +3,9 @@
 // Internal to the client layer: a call that waits on the server, bounded in time. A lost connection, or a
 // server that did not answer in time, leaves the attachment known dead: nothing more is asked of it.
 
-#include "CallDeadline.h"
-#include "Connection.h"
-#include "FirebirdApi.h"
+#include "platform/db/CallDeadline.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
 
 namespace ServerCall {
 template <typename Fn> auto run(Connection& connection, Fn&& fn) {

@@ -1,9 +1,9 @@
-#include "SqlDataSet.h"
+#include "platform/db/SqlDataSet.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 SqlDataSet::SqlDataSet(const QString& name, Connection& connection) : name_(name), connection_(connection) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "DbValue.h"
-#include "FieldDef.h"
-#include "RecordLayout.h"
-#include "RecordStore.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/RecordLayout.h"
+#include "platform/db/RecordStore.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "SqlQuery.h"
+#include "platform/db/SqlQuery.h"
 
 SqlQuery::SqlQuery(const QString& name, Connection& connection)
     : statement_(name, connection), provider_(name, statement_), rows_(name) {

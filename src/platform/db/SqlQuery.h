@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ClientDataSet.h"
-#include "Provider.h"
-#include "SqlDataSet.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/Provider.h"
+#include "platform/db/SqlDataSet.h"
 
 // A plain query for one-row answers: set its text, open it, read its fields by name.
 class SqlQuery {

@@ -1,7 +1,7 @@
-#include "SqlScript.h"
+#include "platform/db/SqlScript.h"
 
-#include "Connection.h"
-#include "DbError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 #include "platform/text/Win1252.h"
 

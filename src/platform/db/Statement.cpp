@@ -1,10 +1,10 @@
-#include "Statement.h"
+#include "platform/db/Statement.h"
 
-#include "Connection.h"
-#include "FirebirdApi.h"
-#include "ParameterMessage.h"
-#include "ServerCall.h"
-#include "Transaction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ParameterMessage.h"
+#include "platform/db/ServerCall.h"
+#include "platform/db/Transaction.h"
 
 using namespace Firebird;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Cursor.h"
-#include "DbValue.h"
-#include "FieldDef.h"
-#include "RecordLayout.h"
+#include "platform/db/Cursor.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/RecordLayout.h"
 
 #include <QByteArray>
 #include <memory>

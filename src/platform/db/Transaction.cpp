@@ -1,8 +1,8 @@
-#include "Transaction.h"
+#include "platform/db/Transaction.h"
 
-#include "Connection.h"
-#include "FirebirdApi.h"
-#include "ServerCall.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FirebirdApi.h"
+#include "platform/db/ServerCall.h"
 
 using namespace Firebird;
 

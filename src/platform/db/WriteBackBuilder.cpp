@@ -1,7 +1,7 @@
-#include "WriteBackBuilder.h"
+#include "platform/db/WriteBackBuilder.h"
 
-#include "DbError.h"
-#include "RecordCodec.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RecordCodec.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BlobPool.h"
-#include "ChangeLog.h"
-#include "DbValue.h"
-#include "RecordLayout.h"
+#include "platform/db/BlobPool.h"
+#include "platform/db/ChangeLog.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/RecordLayout.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,15 +1,13 @@
 #include "platform/ui/DBComboBox.h"
 
 #include "platform/db/Field.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), FieldControl(this) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     link_.Show = [this] { showField(); };
@@ -21,32 +19,6 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(this) {
     connect(model(), &QAbstractItemModel::rowsInserted, &link_, &FieldLink::showValue);
     connect(model(), &QAbstractItemModel::rowsRemoved, &link_, &FieldLink::showValue);
     connect(model(), &QAbstractItemModel::modelReset, &link_, &FieldLink::showValue);
-    FocusTracker::install();
-    KeyRouter::install();
-}
-
-void DBComboBox::setDataSource(DataSource* source) {
-    link_.setDataSource(source);
-}
-
-DataSource* DBComboBox::dataSource() const {
-    return link_.dataSource();
-}
-
-void DBComboBox::setDataField(const QByteArray& fieldName) {
-    link_.setFieldName(fieldName);
-}
-
-const QByteArray& DBComboBox::dataField() const {
-    return link_.fieldName();
-}
-
-Field* DBComboBox::field() const {
-    return link_.field();
-}
-
-void DBComboBox::updateRecord() {
-    link_.store();
 }
 
 void DBComboBox::showField() {
@@ -102,10 +74,6 @@ void DBComboBox::wheelEvent(QWheelEvent* event) {
     if (field() && !link_.editing())
         return;
     QComboBox::wheelEvent(event);
-}
-
-void DBComboBox::focusEntered() {
-    link_.showValue();
 }
 
 bool DBComboBox::focusLeaving() {

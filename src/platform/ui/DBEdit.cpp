@@ -2,8 +2,6 @@
 
 #include "platform/db/Field.h"
 #include "platform/ui/EditMask.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
@@ -22,33 +20,11 @@ bool onlyLiterals(const QString& text) {
 }
 } // namespace
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this) {
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), FieldControl(this) {
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return typedText(); };
     connect(this, &QLineEdit::textChanged, &link_, &FieldLink::textChangedByUser);
     connect(this, &QLineEdit::textEdited, &link_, &FieldLink::userChangedText);
-    FocusTracker::install();
-    KeyRouter::install();
-}
-
-void DBEdit::setDataSource(DataSource* source) {
-    link_.setDataSource(source);
-}
-
-DataSource* DBEdit::dataSource() const {
-    return link_.dataSource();
-}
-
-void DBEdit::setDataField(const QByteArray& fieldName) {
-    link_.setFieldName(fieldName);
-}
-
-const QByteArray& DBEdit::dataField() const {
-    return link_.fieldName();
-}
-
-Field* DBEdit::field() const {
-    return link_.field();
 }
 
 void DBEdit::setMaxLength(int length) {
@@ -66,10 +42,6 @@ void DBEdit::setEditMask(const QString& mask) {
 
 const QString& DBEdit::editMask() const {
     return editMask_;
-}
-
-void DBEdit::updateRecord() {
-    link_.store();
 }
 
 bool DBEdit::hasTypedText() const {

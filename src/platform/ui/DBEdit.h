@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/ui/DataControl.h"
-#include "platform/ui/FieldLink.h"
+#include "platform/ui/FieldControl.h"
 
 #include <QLineEdit>
-
-class DataSource;
-class Field;
 
 // A one-line edit bound to a field of a dataset. Unfocused, or while the dataset browses, it shows the
 // field's display text ("1.234,5000"); focused while the dataset edits, its edit text ("1234,5"). Typing
@@ -16,17 +12,10 @@ class Field;
 // field null. A text that the field refuses is reported and the focus stays. Text changed while the dataset
 // browses (by code: the user cannot) is dropped on leaving, so the record stays as it is. Esc that no
 // button takes brings back the field's value. Read-only and enabled are the line edit's own properties.
-class DBEdit : public QLineEdit, public DataControl {
+class DBEdit : public QLineEdit, public FieldControl {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
-
-    void setDataSource(DataSource* source);
-    DataSource* dataSource() const;
-    void setDataField(const QByteArray& fieldName);
-    const QByteArray& dataField() const;
-    // The bound field while its dataset is open, else nullptr.
-    Field* field() const;
 
     // At most this many characters can be typed; 0 (the default) takes the width of a text field. Unlike
     // QLineEdit's own limit it never cuts a longer value shown from the field.
@@ -36,8 +25,6 @@ public:
     void setEditMask(const QString& mask);
     const QString& editMask() const;
 
-    // Stores the typed text in the field now, as a post does; throws what the field throws.
-    void updateRecord();
     // True while the shown text differs from the field because it was changed here.
     bool hasTypedText() const;
 
@@ -56,7 +43,6 @@ private:
     bool startEditing();
     bool wholeTextIsSelected() const;
 
-    FieldLink link_;
     int maxLength_ = 0;
     QString editMask_;
     bool focused_ = false;

@@ -6,8 +6,6 @@
 #include "platform/messages/SafeHandler.h"
 #include "platform/ui/DBGridDelegate.h"
 #include "platform/ui/DataSetTableModel.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/SafeAction.h"
 
 #include <QFocusEvent>
@@ -69,8 +67,6 @@ DBGrid::DBGrid(QWidget* parent)
     connect(model_, &DataSetTableModel::columnsChanged, this, &DBGrid::sizeColumns);
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &DBGrid::closeOpenEditor);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::rowChosen);
-    FocusTracker::install();
-    KeyRouter::install();
 }
 
 void DBGrid::setDataSource(DataSource* source) {

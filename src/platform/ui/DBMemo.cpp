@@ -1,8 +1,6 @@
 #include "platform/ui/DBMemo.h"
 
 #include "platform/db/Field.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 #include "platform/ui/TypingKeys.h"
 
 #include <QApplication>
@@ -16,44 +14,18 @@ QString withLineFeeds(QString text) {
 }
 } // namespace
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FieldControl(this) {
     setTabChangesFocus(true);
     link_.Show = [this] { showField(); };
     link_.TypedText = [this] { return textForField(); };
     // Every change but the shown field's own is the user's: typing, paste, drag and drop, the mouse's selection.
     connect(this, &QPlainTextEdit::textChanged, &link_, &FieldLink::userChangedText);
-    FocusTracker::install();
-    KeyRouter::install();
-}
-
-void DBMemo::setDataSource(DataSource* source) {
-    link_.setDataSource(source);
-}
-
-DataSource* DBMemo::dataSource() const {
-    return link_.dataSource();
-}
-
-void DBMemo::setDataField(const QByteArray& fieldName) {
-    link_.setFieldName(fieldName);
-}
-
-const QByteArray& DBMemo::dataField() const {
-    return link_.fieldName();
-}
-
-Field* DBMemo::field() const {
-    return link_.field();
 }
 
 QString DBMemo::textForField() const {
     QString text = toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
-}
-
-void DBMemo::updateRecord() {
-    link_.store();
 }
 
 void DBMemo::showField() {
@@ -74,12 +46,4 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
             return;
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void DBMemo::focusEntered() {
-    link_.showValue();
-}
-
-bool DBMemo::focusLeaving() {
-    return link_.storeOnLeaving();
 }

@@ -28,7 +28,6 @@ bool multiLineEditor(const QWidget* widget) {
 
 DialogRoles::DialogRoles(QWidget* window) : QObject(window) {
     window->installEventFilter(this);
-    KeyRouter::install();
 }
 
 DialogRoles& DialogRoles::of(QWidget* widget) {

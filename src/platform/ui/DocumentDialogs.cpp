@@ -1,6 +1,6 @@
-#include "DocumentDialogs.h"
+#include "platform/ui/DocumentDialogs.h"
 
-#include "QtDocumentDialogs.h"
+#include "platform/ui/QtDocumentDialogs.h"
 
 namespace {
 std::unique_ptr<DocumentDialogs>& installedService() {

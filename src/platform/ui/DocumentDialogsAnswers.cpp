@@ -1,4 +1,4 @@
-#include "DocumentDialogsAnswers.h"
+#include "platform/ui/DocumentDialogsAnswers.h"
 
 #include <QPrinter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentDialogs.h"
+#include "platform/ui/DocumentDialogs.h"
 
 #include <QStringList>
 

@@ -1,8 +1,6 @@
 #include "platform/ui/EventHooks.h"
 
 #include "platform/messages/SafeHandler.h"
-#include "platform/ui/FocusTracker.h"
-#include "platform/ui/KeyRouter.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -16,8 +14,6 @@ EventHooks::EventHooks(QWidget* widget) : QObject(widget) {
         area->viewport()->installEventFilter(this);
         area->viewport()->setMouseTracking(true);
     }
-    FocusTracker::install();
-    KeyRouter::install();
 }
 
 EventHooks& EventHooks::on(QWidget* widget) {

@@ -1,7 +1,7 @@
-#include "GridCsv.h"
+#include "platform/ui/GridCsv.h"
 
-#include "DBGrid.h"
-#include "DataSetTableModel.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataSetTableModel.h"
 
 #include "platform/db/BrazilianForms.h"
 #include "platform/db/ClientDataSet.h"

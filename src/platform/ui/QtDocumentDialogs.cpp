@@ -1,4 +1,4 @@
-#include "QtDocumentDialogs.h"
+#include "platform/ui/QtDocumentDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentDialogs.h"
+#include "platform/ui/DocumentDialogs.h"
 
 // The real dialogs: the toolkit's save-file dialog, starting in the user's home folder, and its print dialog.
 class QtDocumentDialogs : public DocumentDialogs {

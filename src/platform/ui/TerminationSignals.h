@@ -2,9 +2,9 @@
 
 #include <functional>
 
-// SIGINT and SIGTERM (a system shutdown, a logout, Ctrl+C) as a request to close the program like the user
-// would, on the user-interface thread. Left to the database client, they would only drop its connections
-// and leave the program running without them.
+// SIGINT and SIGTERM (a system shutdown, a logout, Ctrl+C), on Windows the console's events and the end of the
+// session, as a request to close the program like the user would, on the user-interface thread. Left to the database
+// client, they would only drop its connections and leave the program running without them.
 class TerminationSignals {
 public:
     // First thing in main, before any thread starts: every thread then keeps the signals pending, so no

@@ -1,5 +1,5 @@
 // The description field: shown in its normal form, typed into only while a record is edited.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"

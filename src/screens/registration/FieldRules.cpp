@@ -1,7 +1,7 @@
 // The data fields' keyboard rules: Enter moves on as Tab does, and the field being typed into is highlighted.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "ScreenColours.h"
+#include "screens/registration/ScreenColours.h"
 
 #include "platform/text/AsciiCase.h"
 #include "platform/text/Win1252.h"

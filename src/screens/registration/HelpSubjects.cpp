@@ -1,6 +1,6 @@
 // Which help subject each control of the screen sets; the help menu's "Ajuda" opens the pages of the subject
 // set last. A right-click sets it before any menu opens.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
 #include "screens/tutorial/HelpSubject.h"
 

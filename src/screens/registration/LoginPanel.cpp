@@ -1,5 +1,5 @@
 // The login panel of the registration screen; the check itself is in CheckUserLogin.cpp.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
 #include "platform/messages/SafeHandler.h"
 #include "platform/ui/ControlStyle.h"

@@ -1,4 +1,4 @@
-#include "LotExpiry.h"
+#include "screens/registration/LotExpiry.h"
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/messages/MessageBoxes.h"

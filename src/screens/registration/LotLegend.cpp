@@ -1,7 +1,7 @@
-#include "LotLegend.h"
+#include "screens/registration/LotLegend.h"
 
-#include "LotExpiry.h"
-#include "SidePanelParts.h"
+#include "screens/registration/LotExpiry.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The lot picker: a lot typed into the lot field brings its supplier and expiry from the stock lots.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "LotExpiry.h"
-#include "LotLegend.h"
-#include "ScreenColours.h"
-#include "SidePanelParts.h"
+#include "screens/registration/LotExpiry.h"
+#include "screens/registration/LotLegend.h"
+#include "screens/registration/ScreenColours.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include "data/Statements.h"
 #include "data/udm.h"

@@ -1,5 +1,5 @@
 // The main panel of the registration screen: button bar, data fields and the help menu.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
 #include "data/udm.h"
 #include "platform/messages/SafeHandler.h"

@@ -1,7 +1,7 @@
 // The cost check on leaving the cost field, and the derived cost and sale prices it recomputes.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "ScreenColours.h"
+#include "screens/registration/ScreenColours.h"
 
 #include "data/UDM2.h"
 #include "data/udm.h"

@@ -1,9 +1,9 @@
 // A supplier's lot label read by a barcode reader into the lot field: the lot rule runs on the label's lot, as
 // if it had been typed, and an expiry on the label that differs from the stock lot's is pointed out. What is
 // stored is the lot, with the stock lot's supplier and expiry, as for a lot typed by hand.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "LotExpiry.h"
+#include "screens/registration/LotExpiry.h"
 
 #include "data/ScannedLotLabel.h"
 #include "data/udm.h"

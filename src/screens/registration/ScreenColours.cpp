@@ -1,4 +1,4 @@
-#include "ScreenColours.h"
+#include "screens/registration/ScreenColours.h"
 
 #include <QApplication>
 #include <QPalette>

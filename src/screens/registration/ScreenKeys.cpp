@@ -1,6 +1,6 @@
 // The screen's own keys, seen before the control's: each navigator button has one, and F1 opens the help of the
 // control that has the focus.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/EventHooks.h"

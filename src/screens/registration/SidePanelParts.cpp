@@ -1,4 +1,4 @@
-#include "SidePanelParts.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include "platform/messages/SafeHandler.h"
 

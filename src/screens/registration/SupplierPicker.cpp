@@ -1,7 +1,7 @@
 // The supplier picker: a supplier field that names no trade name of the supplier list offers the nearest ones.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "SidePanelParts.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include "data/udm.h"
 #include "platform/text/Win1252.h"

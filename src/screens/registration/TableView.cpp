@@ -1,8 +1,8 @@
 // The table view: every herbal component in a grid over the screen's own list, even records striped.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "ScreenColours.h"
-#include "SidePanelParts.h"
+#include "screens/registration/ScreenColours.h"
+#include "screens/registration/SidePanelParts.h"
 
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"

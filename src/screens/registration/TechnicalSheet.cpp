@@ -1,9 +1,9 @@
 // The technical sheet: the free text of the current component, written while the record is in edit state
 // and saved with the record; printed on paper or into a PDF for the quality records.
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "SidePanelParts.h"
-#include "TechnicalSheetPage.h"
+#include "screens/registration/SidePanelParts.h"
+#include "screens/registration/TechnicalSheetPage.h"
 
 #include "data/udm.h"
 #include "platform/db/BrazilianForms.h"

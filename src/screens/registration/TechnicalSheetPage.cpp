@@ -1,4 +1,4 @@
-#include "TechnicalSheetPage.h"
+#include "screens/registration/TechnicalSheetPage.h"
 
 #include "platform/db/BrazilianForms.h"
 

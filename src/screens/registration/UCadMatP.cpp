@@ -1,6 +1,6 @@
-#include "UCadMatP.h"
+#include "screens/registration/UCadMatP.h"
 
-#include "ScreenColours.h"
+#include "screens/registration/ScreenColours.h"
 
 #include "data/UDM2.h"
 #include "data/udm.h"

@@ -1,3 +1,3 @@
-#include "HelpSubject.h"
+#include "screens/tutorial/HelpSubject.h"
 
 QByteArray HelpSubject;

@@ -1,4 +1,4 @@
-#include "PageNumberLabel.h"
+#include "screens/tutorial/PageNumberLabel.h"
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/ui/ControlStyle.h"

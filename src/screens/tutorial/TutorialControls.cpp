@@ -1,5 +1,5 @@
 // The controls of the tutorial window, built in the order they lie on it (the warning on top).
-#include "UnitDOC.h"
+#include "screens/tutorial/UnitDOC.h"
 
 #include "data/udm.h"
 #include "platform/messages/SafeHandler.h"

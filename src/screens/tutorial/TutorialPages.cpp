@@ -1,5 +1,5 @@
 // The pages of the help subject: loading them, counting the page text, new and deleted pages, page moves.
-#include "UnitDOC.h"
+#include "screens/tutorial/UnitDOC.h"
 
 #include "data/Statements.h"
 #include "data/udm.h"

@@ -1,4 +1,4 @@
-#include "UnitDOC.h"
+#include "screens/tutorial/UnitDOC.h"
 
 #include "data/udm.h"
 #include "platform/messages/MessageBoxes.h"

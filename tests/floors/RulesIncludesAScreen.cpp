@@ -1,0 +1,2 @@
+// Must not compile: the rules floor does not see the screens' headers.
+#include "screens/tutorial/TutorialPlacement.h"
