@@ -326,8 +326,48 @@ void TDM::ComponentesApplyAndRefresh() {
     ComponentesLoader.sync();
 }
 
+// The component's synonyms still pending here stay in its list read again, as they will be sent.
 void TDM::LoadSynonymsOfCurrent() {
-    reopen(Sinonimos, SQLDS_Sinonimos, Statements::synonymsOf(Componentes.fieldByName("CODIGO").asBytes()));
+    const QByteArray code = Componentes.fieldByName("CODIGO").asBytes();
+    reopen(Sinonimos, SQLDS_Sinonimos, Statements::synonymsOf(code));
+    AcceptSynonymsTheServerHolds();
+    Sinonimos.listPendingRows(
+        [&](const ChangeLog::Change& change) { return Sinonimos.changeValue(change, "CODIGO").toText() == code; });
+}
+
+namespace {
+QByteArray synonymKey(const ClientDataSet& rows, const ChangeLog::Change& change) {
+    return rows.changeValue(change, "APELIDO").toText() + '\0' + rows.changeValue(change, "CODIGO").toText();
+}
+} // namespace
+
+// A pending insert of a synonym the server already lists (its commit reached the server though the answer did
+// not, or another workstation typed it) is stored: sent again it would be stored twice.
+void TDM::AcceptSynonymsTheServerHolds() {
+    QSet<QByteArray> listed;
+    for (Sinonimos.first(); !Sinonimos.eof(); Sinonimos.next())
+        listed.insert(Sinonimos.fieldByName("APELIDO").asBytes() + '\0' + Sinonimos.fieldByName("CODIGO").asBytes());
+    Sinonimos.first();
+    const auto& changes = Sinonimos.changeLog().changes();
+    for (int i = Sinonimos.changeCount() - 1; i >= 0; --i)
+        if (changes[std::size_t(i)].kind == ChangeLog::Kind::Insert &&
+            listed.contains(synonymKey(Sinonimos, changes[std::size_t(i)])))
+            Sinonimos.acceptChange(i);
+}
+
+// A synonym typed again while it waits to be inserted is the same synonym: the older insert gives way.
+void TDM::DropRepeatedSynonymInserts(ClientDataSet& rows) {
+    const auto& changes = rows.changeLog().changes();
+    QSet<QByteArray> later;
+    for (int i = rows.changeCount() - 1; i >= 0; --i) {
+        if (changes[std::size_t(i)].kind != ChangeLog::Kind::Insert)
+            continue;
+        const QByteArray key = synonymKey(rows, changes[std::size_t(i)]);
+        if (later.contains(key))
+            rows.dropChange(i);
+        else
+            later.insert(key);
+    }
 }
 
 // The synonyms are read once the list stops moving; whoever uses them sooner gets them read at once.
@@ -393,6 +433,7 @@ void TDM::SinonimosAfterInsert(ClientDataSet& rows) {
 
 // A synonym of a component still pending here waits for its component: they reach the server in that order.
 void TDM::SinonimosAfterPost(ClientDataSet& rows) {
+    DropRepeatedSynonymInserts(rows);
     if (SendPendingComponents() && ChangeSender(rows, describeSynonym).send(0))
         rows.refresh();
 }

@@ -117,6 +117,8 @@ public:
     Provider::Linked SynonymLinkedStatements(const ChangeLog::Change& change) const;
     void SinonimosAfterInsert(ClientDataSet& dataSet);
     void SinonimosAfterPost(ClientDataSet& dataSet);
+    void AcceptSynonymsTheServerHolds();
+    void DropRepeatedSynonymInserts(ClientDataSet& rows);
     void SinonimosAfterDelete(ClientDataSet& dataSet);
     void TutorialAfterPost(ClientDataSet& dataSet);
     void TutorialAfterDelete(ClientDataSet& dataSet);

@@ -206,6 +206,54 @@ private slots:
         QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
     }
 
+    QList<QByteArray> listedSynonyms() {
+        QList<QByteArray> names;
+        ClientDataSet& rows = mine->dm.Sinonimos;
+        for (rows.first(); !rows.eof(); rows.next())
+            names << rows.fieldByName("APELIDO").asBytes();
+        return names;
+    }
+
+    // A synonym saved during a drop stays in the list read again after each Enter, and typed again it is the
+    // same synonym.
+    void aPendingSynonymStaysListedAndTypedAgainIsStoredOnce() {
+        mine->dm.LoadSynonymsOfCurrent();
+        dropBeforeSending(mine->dm.Sinonimos.AfterPost, [&] { mine->addSynonym("Macela"); });
+        mine->dm.LoadSynonymsOfCurrent();
+        QCOMPARE(listedSynonyms(), QList<QByteArray>{"Macela"});
+        mine->addSynonym("Macela");
+        mine->dm.LoadSynonymsOfCurrent();
+        QCOMPARE(listedSynonyms(), QList<QByteArray>{"Macela"});
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO"), QList<QByteArray>{"Macela 000001"});
+        QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
+    void aPendingSynonymWhoseCommitReachedTheServerIsNotStoredTwice() {
+        mine->dm.LoadSynonymsOfCurrent();
+        dropBeforeSending(mine->dm.Sinonimos.AfterPost, [&] { mine->addSynonym("Macela"); });
+        Rows::synonym(*server, "Macela", "000001"); // what the lost commit stored
+        mine->dm.LoadSynonymsOfCurrent();
+        mine->addSynonym("Marcela");
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO order by 1"),
+                 (QList<QByteArray>{"Macela 000001", "Marcela 000001"}));
+        QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
+    // Changing a synonym still waiting to be inserted changes what will be inserted.
+    void aPendingSynonymChangedAgainIsInsertedWithTheNewText() {
+        mine->dm.LoadSynonymsOfCurrent();
+        dropBeforeSending(mine->dm.Sinonimos.AfterPost, [&] { mine->addSynonym("Macela"); });
+        mine->dm.LoadSynonymsOfCurrent();
+        messages->shown.clear();
+        QVERIFY(mine->dm.Sinonimos.locate("APELIDO", QByteArray("Macela")));
+        mine->dm.Sinonimos.edit();
+        mine->dm.Sinonimos.fieldByName("APELIDO").setAsBytes("Marcela");
+        mine->dm.Sinonimos.post();
+        QCOMPARE(messages->shown, QStringList());
+        QCOMPARE(stored("select APELIDO || ' ' || CODIGO from SINONIMO"), QList<QByteArray>{"Marcela 000001"});
+        QCOMPARE(mine->dm.Sinonimos.changeCount(), 0);
+    }
+
     void aServerThatStopsAnsweringNeverFreezesTheWorkstation() {
         FreezingProxy proxy;
         Workstation far(proxy.through(location));

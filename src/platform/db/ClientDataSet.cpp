@@ -560,6 +560,34 @@ void ClientDataSet::setChangeValue(int index, const QByteArray& fieldName, const
     notifyDataSetChanged();
 }
 
+void ClientDataSet::listPendingRows(const std::function<bool(const ChangeLog::Change&)>& belongs) {
+    if (!index_.valid())
+        return;
+    for (auto& change : log_.changes()) {
+        if (!change.keptBlobs || !belongs(change))
+            continue;
+        if (!change.original.empty())
+            removeRowOfKey(index_.keyOf(change.original.data()));
+        if (change.row)
+            listKeptRow(change);
+    }
+    current_ = isEmpty() ? -1 : std::clamp(current_, 0, recordCount() - 1);
+    bof_ = eof_ = isEmpty();
+    notifyDataSetChanged();
+}
+
+// The row is copied into the list's own blocks, its blobs with it; the change follows the copy.
+void ClientDataSet::listKeptRow(ChangeLog::Change& change) {
+    removeRowOfKey(index_.keyOf(change.row));
+    std::uint8_t* row = store_.allocate();
+    std::memcpy(row, change.row, layout_.size());
+    for (const ColumnSlot& slot : layout_.columns())
+        RecordCodec::write(slot, row, blobs_, RecordCodec::read(slot, change.row, *change.keptBlobs));
+    change.row = row;
+    change.keptBlobs = nullptr;
+    placeRow(row, nullptr);
+}
+
 std::vector<std::pair<const Field*, DbValue>> ClientDataSet::currentKey() const {
     std::vector<std::pair<const Field*, DbValue>> key;
     const std::uint8_t* record = recordAt(current_);

@@ -131,6 +131,9 @@ public:
     void acceptChange(int index);
     // Sets a field of a logged insert or edit, as the next apply will send it.
     void setChangeValue(int index, const QByteArray& fieldName, const DbValue& value);
+    // Puts back into the list just read the pending changes it holds (belongs tells which): an insert or edit
+    // shows as it will be sent, in place of the server's row of its key, and a delete hides the server's row.
+    void listPendingRows(const std::function<bool(const ChangeLog::Change&)>& belongs);
 
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index) {
@@ -163,6 +166,7 @@ private:
     void opened();
     void fetch();
     void keepPendingRows();
+    void listKeptRow(ChangeLog::Change& change);
     void needAllRows();
     int positionOf(const std::uint8_t* row) const; // -1 when not in the list
     void touch(const std::uint8_t* row);
