@@ -179,6 +179,30 @@ private slots:
         QCOMPARE(DM->Sinonimos.recordCount(), 0);
     }
 
+    // Enter while the network is down: the synonym waits in the grid, and Enter on it again stores it once.
+    void aSynonymSavedDuringADropStaysInTheGridUntilStored() {
+        openPanelOnBoldo({});
+        const ClientDataSet::Event send = DM->Sinonimos.AfterPost;
+        DM->Sinonimos.AfterPost = [&](ClientDataSet& rows) {
+            screen->server().execute("delete from mon$attachments where mon$attachment_id <> current_connection");
+            send(rows);
+        };
+        type(QStringLiteral("macela"));
+        Keyboard::press(Qt::Key_Return);
+        DM->Sinonimos.AfterPost = send;
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown().first().startsWith(QStringLiteral("A conexão com o servidor foi perdida")),
+                 qPrintable(shown().first()));
+        QCOMPARE(listed(), QList<QByteArray>{"Macela"});
+        QCOMPARE(form().GradeSinonimos->model()->rowCount(), 1);
+        QCOMPARE(storedSynonyms(), QList<QByteArray>{});
+        Keyboard::press(Qt::Key_Return);
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(storedSynonyms(), QList<QByteArray>{"Macela|000001|FIT"});
+        QCOMPARE(listed(), QList<QByteArray>{"Macela"});
+        QCOMPARE(DM->Sinonimos.changeCount(), 0);
+    }
+
     void fecharDropsARowNotConfirmed() {
         openPanelOnBoldo({});
         type(QStringLiteral("CHA DE BOLDO"));
