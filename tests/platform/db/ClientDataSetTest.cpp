@@ -287,6 +287,41 @@ private slots:
             QByteArray("Duplicada ficha mantida"));
     }
 
+    // The list read again shows the pending changes it is asked for as they will be sent, and a later change
+    // of a row shown changes what will be sent.
+    void pendingRowsPutBackShowAndTakeLaterChanges() {
+        for (const char* code : {"000001", "000002", "000003"})
+            Rows::component(*connection, code, QByteArray("Nome ") + code);
+        ComponentChain chain(*connection);
+        chain.rows.open();
+        chain.rows.edit();
+        chain.rows.fieldByName("COMPONENTE").setAsBytes("Boldo");
+        chain.rows.fieldByName("FICHATECNICA").setAsBytes("ficha mantida");
+        chain.rows.post();
+        chain.rows.next();
+        chain.rows.deleteRecord();
+        chain.add("000004", "Camomila");
+        chain.rows.close();
+        chain.rows.open();
+        chain.rows.listPendingRows([&](const ChangeLog::Change& change) {
+            return chain.rows.changeValue(change, "CODIGO").toText() != "000004";
+        });
+        QList<QByteArray> listed;
+        for (chain.rows.first(); !chain.rows.eof(); chain.rows.next())
+            listed << chain.rows.fieldByName("CODIGO").asBytes() + ' ' +
+                          chain.rows.fieldByName("COMPONENTE").asBytes() + ' ' +
+                          chain.rows.fieldByName("FICHATECNICA").asBytes();
+        QCOMPARE(listed, (QList<QByteArray>{"000003 Nome 000003 ", "000001 Boldo ficha mantida"}));
+        chain.rows.edit();
+        chain.rows.fieldByName("COMPONENTE").setAsBytes("Boldo do chile");
+        chain.rows.post();
+        QCOMPARE(chain.rows.changeCount(), 3);
+        QCOMPARE(chain.rows.applyUpdates(0), 0);
+        QCOMPARE(Rows::column(*connection, "select CODIGO || ' ' || COMPONENTE || ' ' || "
+                                           "coalesce(cast(FICHATECNICA as varchar(40)), '') from COMPONEN order by 1"),
+                 (QList<QByteArray>{"000001 Boldo do chile ficha mantida", "000003 Nome 000003 ", "000004 Camomila "}));
+    }
+
     void locateAndNearest() {
         for (const char* name : {"Alecrim", "Boldo", "Camomila", "Erva doce"})
             Rows::component(*connection, name, name);
