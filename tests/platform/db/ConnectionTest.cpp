@@ -110,6 +110,21 @@ private slots:
         QCOMPARE(Rows::single(*theirs, "select COMPONENTE from COMPONEN"),
                  otherCommits ? QByteArray("Boldo") : QByteArray("Mine"));
     }
+
+    // Handing test files to the server's user (run as root) never follows a link planted where they go: what
+    // the link points to keeps its owner.
+    void aLinkIsNeverHandedToTheServer() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("target"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString link = folder.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(target, link));
+        const uint owner = QFileInfo(target).ownerId();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, TestDatabases::giveToServer(link));
+        QCOMPARE(QFileInfo(target).ownerId(), owner);
+    }
 };
 
 QTEST_GUILESS_MAIN(ServerTest)
